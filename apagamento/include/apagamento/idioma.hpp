@@ -1,0 +1,61 @@
+#pragma once
+// Localisation: the nine languages, the current language, message lookup with fallback,
+// size and count texts, bidirectional isolation and the texts of I/O errors.
+// Every function here may be called from any thread.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "plataforma/erro.hpp"
+
+namespace apagamento {
+
+// A language code is always one of these nine static strings; pass it around as a view.
+using LanguageCode = std::string_view;
+
+inline constexpr std::string_view kLanguageCodes[] = {"pt-BR", "pt-PT", "en", "es", "fr",
+                                                      "de",    "it",    "ja", "ar"};
+
+// A named message argument: a text, or a number (numbers only select plural variants).
+using ArgValue = std::variant<std::string, double>;
+using MessageArgs = std::vector<std::pair<std::string, ArgValue>>;
+
+// Matches any requested language tag to one of the nine codes. Never fails.
+[[nodiscard]] LanguageCode resolve_language(std::string_view requested);
+
+// Resolves, stores as the current language and returns the code.
+LanguageCode set_language(std::string_view requested);
+
+// The current language ("pt-BR" until something stores another).
+[[nodiscard]] LanguageCode current_language();
+
+// The message `id` in the language `code`, falling back to pt-BR, then to the identifier.
+[[nodiscard]] std::string localize(std::string_view code, std::string_view id, const MessageArgs& args = {});
+
+// `localize` in the current language, without arguments.
+[[nodiscard]] std::string localize_plain(std::string_view id);
+
+// Decimal digits grouped by three with the language's separator.
+[[nodiscard]] std::string format_count(std::string_view code, std::uint64_t value);
+
+// A byte count in decimal units (bytes, KB, MB, GB, TB), in the current language.
+[[nodiscard]] std::string format_size(std::uint64_t bytes);
+
+// In Arabic, the text wrapped in a left-to-right isolate; unchanged in every other language.
+[[nodiscard]] std::string isolate_bidi(std::string text);
+
+// The text of an I/O error in the current language.
+[[nodiscard]] std::string io_error_message(const plataforma::IoError& error);
+
+// Thrown by the first lookup when the built-in texts are broken (a defect of the program);
+// every later lookup throws the same again.
+struct LocalisationDefect : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace apagamento

@@ -1,0 +1,138 @@
+// The nine built-in texts: same identifiers in the same order, same arguments, the plural keys
+// of each language, the header and group comments, CR LF line ends.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "apagamento/idioma.hpp"
+#include "catalogo.hpp"
+
+using namespace apagamento;
+
+namespace {
+
+struct Shape {
+    std::set<std::string> variables;
+    std::vector<std::string> keys;  // select keys in written order, "*" before the default
+};
+
+void collect(const fluent::Pattern& p, Shape& s);
+void collect(const fluent::Expression& e, Shape& s) {
+    if (const auto* v = std::get_if<fluent::VariableReference>(&e.node)) s.variables.insert(v->name);
+    if (const auto* pl = std::get_if<fluent::Placeable>(&e.node)) collect(*pl->expression, s);
+    if (const auto* sel = std::get_if<fluent::SelectExpression>(&e.node)) {
+        collect(*sel->selector, s);
+        for (const auto& v : sel->variants) {
+            const auto* id = std::get_if<std::string>(&v.key);
+            s.keys.push_back((v.is_default ? "*" : "") + (id ? *id : std::get<fluent::NumberLiteral>(v.key).source));
+            collect(v.value, s);
+        }
+    }
+}
+void collect(const fluent::Pattern& p, Shape& s) {
+    for (const auto& el : p)
+        if (const auto* pl = std::get_if<fluent::Placeable>(&el)) collect(*pl->expression, s);
+}
+
+std::vector<std::string> expected_keys(std::string_view code) {
+    if (code == "pt-BR" || code == "pt-PT" || code == "fr") return {"1", "*other"};
+    if (code == "ja") return {"*other"};
+    if (code == "ar") return {"one", "two", "few", "*other"};
+    return {"one", "*other"};
+}
+
+}  // namespace
+
+TEST(Catalogue, EveryLanguageHasTheSameMessagesArgumentsAndItsPluralKeys) {
+    const auto& bundles = language_bundles();
+    ASSERT_EQ(bundles.size(), 9u);
+    const auto& ref = *bundles.at("pt-BR");
+    ASSERT_EQ(ref.message_ids().size(), 126u);
+    for (const auto code : kLanguageCodes) {
+        SCOPED_TRACE(std::string(code));
+        const auto& b = *bundles.at(code);
+        EXPECT_EQ(b.message_ids(), ref.message_ids());
+        for (const auto& id : ref.message_ids()) {
+            const auto* m = b.message(id);
+            ASSERT_TRUE(m && m->value) << id;  // defined in the language itself, no fallback
+            Shape want, got;
+            collect(*ref.message(id)->value, want);
+            collect(*m->value, got);
+            if (want.keys.empty()) {
+                EXPECT_EQ(got.variables, want.variables) << id;
+                EXPECT_TRUE(got.keys.empty()) << id;
+            } else {
+                EXPECT_EQ(got.keys, expected_keys(code)) << id;
+                // Arabic spells one and two out, so only the selector and qtd must be there.
+                EXPECT_TRUE(got.variables.contains("n")) << id;
+                EXPECT_EQ(got.variables, want.variables) << id;
+            }
+        }
+    }
+}
+
+TEST(Catalogue, TextsHaveTheirFixedForm) {
+    for (const auto& src : language_sources()) {
+        SCOPED_TRACE(std::string(src.code));
+        const std::string_view t = src.text;
+        ASSERT_FALSE(t.empty());
+        std::size_t lf = 0, crlf = 0, groups = 0;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i] == '\n') {
+                ++lf;
+                if (i > 0 && t[i - 1] == '\r') ++crlf;
+                if (t.substr(i + 1, 3) == "## ") ++groups;
+            }
+        EXPECT_EQ(lf, crlf) << "every line ends in CR LF";
+        EXPECT_TRUE(t.ends_with("\r\n"));
+        EXPECT_TRUE(t.starts_with("# "));
+        const auto second = t.find("\r\n") + 2;
+        EXPECT_EQ(t.substr(second, 2), "# ");
+        EXPECT_EQ(groups, 7u);
+        EXPECT_EQ(t.find("cli-"), std::string_view::npos);
+    }
+}
+
+TEST(Catalogue, ReferenceWordingAndArabicIsolation) {
+    EXPECT_EQ(localize("pt-BR", "menu-contexto"), "Apagar de vez com o Velmora");
+    const auto raiz = localize("pt-BR", "recusa-raiz");
+    EXPECT_NE(raiz.find("\"Disco inteiro\""), std::string::npos);
+    EXPECT_NE(raiz.find("\"Espaço livre\""), std::string::npos);
+    // Every Arabic placeable carries its own isolation marks.
+    const auto& ar = *language_bundles().at("ar");
+    for (const auto& id : ar.message_ids()) {
+        const auto text = localize("ar", id, {{"n", 7.0}, {"qtd", std::string("Q")}, {"h", std::string("Q")},
+                                              {"min", std::string("Q")}, {"s", std::string("Q")},
+                                              {"tamanho", std::string("Q")}, {"bytes", std::string("Q")},
+                                              {"pontos", std::string("Q")}, {"erro", std::string("Q")},
+                                              {"codigo", std::string("Q")}, {"data", std::string("Q")},
+                                              {"duracao", std::string("Q")}, {"nome", std::string("Q")},
+                                              {"posicoes", std::string("Q")}});
+        for (std::size_t p = text.find('Q'); p != std::string::npos; p = text.find('Q', p + 1))
+            EXPECT_TRUE(p >= 3 && text.substr(p - 3, 3) == "\u2068" && text.substr(p + 1, 3) == "\u2069") << id;
+    }
+}
+
+TEST(Catalogue, ManyThreadsLocaliseWhileTheLanguageChanges) {
+    std::atomic<bool> stop{false};
+    std::thread switcher([&] {
+        for (int i = 0; !stop; ++i) set_language(kLanguageCodes[i % 9]);
+    });
+    std::vector<std::thread> readers;
+    std::atomic<int> bad{0};
+    for (int t = 0; t < 8; ++t)
+        readers.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i) {
+                const auto size = format_size(static_cast<std::uint64_t>(i));
+                const auto label = localize_plain("menu-contexto");
+                if (size.empty() || label.empty() || label == "menu-contexto") ++bad;
+            }
+        });
+    for (auto& r : readers) r.join();
+    stop = true;
+    switcher.join();
+    set_language("pt-BR");
+    EXPECT_EQ(bad.load(), 0);
+}

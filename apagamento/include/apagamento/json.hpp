@@ -1,0 +1,74 @@
+#pragma once
+// The compact JSON writer behind the certificate data and every command answer: keys in the
+// order the caller writes them, no white space, texts as UTF-8 (only '"', '\' and control
+// characters escaped), integers in plain decimal, and doubles in their shortest round-trip
+// form. A text that is not valid UTF-8 (a path with stray bytes) makes the whole writing fail.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace apagamento::json {
+
+// The text a command rejects with when an answer cannot be written.
+inline constexpr std::string_view kInvalidUtf8 = "path contains invalid UTF-8 characters";
+
+class Writer {
+public:
+    Writer& begin_object();
+    Writer& end_object();
+    Writer& begin_array();
+    Writer& end_array();
+    // The key of the next value inside an object.
+    Writer& key(std::string_view k);
+
+    Writer& string(std::string_view s);
+    Writer& null();
+    Writer& boolean(bool b);
+    Writer& u64(std::uint64_t v);
+    Writer& i64(std::int64_t v);
+    Writer& f64(double v);
+    // A value already written as JSON by someone else (copied as it stands).
+    Writer& raw(std::string_view json);
+
+    Writer& optional_string(const std::optional<std::string>& s) { return s ? string(*s) : null(); }
+
+    // Shorthands for a key and its value.
+    Writer& field(std::string_view k, std::string_view s) { return key(k).string(s); }
+    Writer& field(std::string_view k, const char* s) { return key(k).string(s); }
+    Writer& field(std::string_view k, const std::string& s) { return key(k).string(s); }
+    Writer& field(std::string_view k, bool b) { return key(k).boolean(b); }
+    Writer& field(std::string_view k, std::uint64_t v) { return key(k).u64(v); }
+    Writer& field(std::string_view k, std::int64_t v) { return key(k).i64(v); }
+    Writer& field(std::string_view k, std::int32_t v) { return key(k).i64(v); }
+    Writer& field(std::string_view k, std::uint32_t v) { return key(k).u64(v); }
+    Writer& field(std::string_view k, double v) { return key(k).f64(v); }
+    Writer& field(std::string_view k, const std::optional<std::string>& s) { return key(k).optional_string(s); }
+
+    // True once a text could not be written.
+    [[nodiscard]] bool failed() const { return failed_; }
+    // The text, or nullopt when the writing failed.
+    [[nodiscard]] std::optional<std::string> finish() &&;
+    [[nodiscard]] const std::string& text() const { return out_; }
+
+private:
+    void before_value();
+    std::string out_;
+    std::vector<bool> first_;  // per open container: no value written yet
+    bool after_key_ = false;
+    bool failed_ = false;
+};
+
+// Whether a byte string is well-formed UTF-8 (no overlongs, no surrogates, at most U+10FFFF).
+[[nodiscard]] bool valid_utf8(std::string_view s);
+
+// A JSON text literal (with its quotes) for valid UTF-8 input.
+[[nodiscard]] std::string quote(std::string_view s);
+
+// The shortest text that reads back as the same double: plain notation with at least one
+// decimal for 1e-5 <= |x| < 1e16, otherwise mantissa, 'e', sign and exponent; null when not finite.
+[[nodiscard]] std::string number(double v);
+
+}  // namespace apagamento::json

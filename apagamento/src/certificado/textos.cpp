@@ -1,0 +1,187 @@
+// Value texts of the certificate page: escaping, dates, durations and table rows.
+
+#include <cmath>
+#include <limits>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "apagamento/certificado.hpp"
+#include "apagamento/idioma.hpp"
+#include "textos.hpp"
+
+namespace apagamento {
+namespace certificado_textos {
+
+std::string display_text(std::string_view bytes) {
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::string out;
+    out.reserve(n);
+    // Each maximal ill-formed subpart becomes one U+FFFD, as browsers decode.
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        std::size_t need = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            need = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            need = 2;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;  // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            need = 3;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+        }
+        std::size_t j = i + 1, got = 0;
+        while (got < need && j < n && p[j] >= lo && p[j] <= hi) {
+            ++j;
+            ++got;
+            lo = 0x80;
+            hi = 0xBF;
+        }
+        if (need > 0 && got == need) out.append(bytes.substr(i, j - i));
+        else out += kReplacement;
+        i = j;
+    }
+    return out;
+}
+
+bool has_content(std::string_view text) {
+    const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(s, i, length, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) return true;
+    }
+    return false;
+}
+
+std::string size_text(std::uint64_t bytes) {
+    std::string text = format_size(bytes);
+    return bytes >= 1000 ? isolate_bidi(std::move(text)) : text;
+}
+
+std::string count_text(std::uint64_t n) { return format_count(current_language(), n); }
+
+std::string decimal(std::uint64_t n) { return std::to_string(n); }
+
+}  // namespace certificado_textos
+
+using namespace certificado_textos;
+
+namespace {
+
+std::string two_digits(std::int64_t v) {
+    std::string s = std::to_string(v);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+struct CivilDate {
+    std::int64_t year;
+    unsigned month;  // 1-12
+    unsigned day;    // 1-31
+};
+
+// Day `days` counted from 1970-01-01 in the proleptic Gregorian calendar (H. Hinnant's algorithm,
+// valid for negative days too).
+CivilDate civil_from_days(std::int64_t days) {
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto doe = static_cast<std::uint64_t>(z - era * 146097);
+    const std::uint64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::uint64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::uint64_t mp = (5 * doy + 2) / 153;
+    const auto day = static_cast<unsigned>(doy - (153 * mp + 2) / 5 + 1);
+    const auto month = static_cast<unsigned>(mp < 10 ? mp + 3 : mp - 9);
+    const std::int64_t year = static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0);
+    return {year, month, day};
+}
+
+}  // namespace
+
+std::string html_escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string format_local_datetime(std::uint64_t unix_seconds, std::int32_t offset_minutes) {
+    // 128-bit so that no u64 time and no i32 offset can overflow the sum.
+    const __int128 local = static_cast<__int128>(unix_seconds) + static_cast<__int128>(offset_minutes) * 60;
+    __int128 days = local / 86400;
+    __int128 second = local % 86400;
+    if (second < 0) {
+        --days;
+        second += 86400;
+    }
+    const CivilDate d = civil_from_days(static_cast<std::int64_t>(days));
+    const std::string dd = two_digits(d.day), mm = two_digits(d.month), yyyy = std::to_string(d.year);
+    const LanguageCode code = current_language();
+    std::string date;
+    if (code == "de") date = dd + "." + mm + "." + yyyy;
+    else if (code == "en") date = mm + "/" + dd + "/" + yyyy;
+    else if (code == "ja") date = yyyy + "/" + mm + "/" + dd;
+    else date = dd + "/" + mm + "/" + yyyy;
+    const auto s = static_cast<std::int64_t>(second);
+    return isolate_bidi(date + " " + two_digits(s / 3600) + ":" + two_digits(s % 3600 / 60));
+}
+
+std::string format_duration(double seconds) {
+    // Negative and not-a-number count as 0; anything beyond the u64 range saturates instead of
+    // being converted unchecked.
+    const double x = seconds > 0 ? std::round(seconds) : 0.0;
+    constexpr double kTwoTo64 = 18446744073709551616.0;
+    const std::uint64_t s = x >= kTwoTo64 ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(x);
+    const LanguageCode code = current_language();
+    std::string text;
+    if (s >= 3600)
+        text = localize(code, "dur-h", {{"h", static_cast<double>(s / 3600)}, {"min", two_digits(static_cast<std::int64_t>(s % 3600 / 60))}});
+    else if (s < 60)
+        text = localize(code, "dur-s", {{"s", static_cast<double>(s)}});
+    else
+        text = localize(code, "dur-min", {{"min", static_cast<double>(s / 60)}});
+    return isolate_bidi(std::move(text));
+}
+
+std::optional<std::string> header_row(std::string_view label_id, const std::optional<std::string>& value) {
+    if (!value || !has_content(*value)) return std::nullopt;
+    return "<tr><th>" + html_escape(localize_plain(label_id)) + "</th><td><bdi>" +
+           html_escape(display_text(*value)) + "</bdi></td></tr>";
+}
+
+void detail_row(std::string& page, std::string_view label_id, std::string_view value) {
+    page += "<tr><th>";
+    page += html_escape(localize_plain(label_id));
+    page += "</th><td>";
+    page += html_escape(display_text(value));
+    page += "</td></tr>";
+}
+
+std::string end_time_text(std::uint64_t fim, double segundos, const CertificateHeader& header) {
+    return localize(current_language(), "cert-fim-valor",
+                    {{"data", format_local_datetime(fim, header.fuso_minutos)}, {"duracao", format_duration(segundos)}});
+}
+
+std::string ltr_bdi(std::string_view path) {
+    return "<bdi dir=\"ltr\">" + html_escape(display_text(path)) + "</bdi>";
+}
+
+}  // namespace apagamento

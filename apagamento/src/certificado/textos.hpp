@@ -1,0 +1,25 @@
+#pragma once
+// Small text helpers shared by the page's parts; not part of the module's interface.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace apagamento::certificado_textos {
+
+// A byte string shown as UTF-8: each ill-formed sequence becomes U+FFFD.
+[[nodiscard]] std::string display_text(std::string_view bytes);
+
+// Whether the text holds a character that is not Unicode White_Space (ill-formed bytes count).
+[[nodiscard]] bool has_content(std::string_view text);
+
+// `format_size`, isolated from 1000 bytes on (smaller amounts are a plain message).
+[[nodiscard]] std::string size_text(std::uint64_t bytes);
+
+// `format_count` in the current language.
+[[nodiscard]] std::string count_text(std::uint64_t n);
+
+// Plain decimal digits, no grouping.
+[[nodiscard]] std::string decimal(std::uint64_t n);
+
+}  // namespace apagamento::certificado_textos

@@ -1,0 +1,177 @@
+// The per-file overwrite, its progress sink, the file probe and the temporary-folder guard.
+
+#include "apagamento/sobrescrita.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "plataforma/arquivos.hpp"
+
+namespace apagamento {
+
+namespace {
+
+using plataforma::ExclusiveFile;
+
+constexpr std::uint64_t kLengthGrain = 4096;
+
+// Writes every pass over [0, length); nullopt when all were written and flushed.
+std::optional<OverwriteOutcome> write_passes(ExclusiveFile& file, std::uint64_t length, EraseMethod method,
+                                             std::uint64_t seed, const std::atomic<bool>& cancel,
+                                             FileProgressSink& sink, std::vector<std::uint8_t>& buffer) {
+    const auto passes = method_passes(method);
+    for (std::uint64_t p = 0; p < passes.size(); ++p) {
+        sink.begin_pass(p);
+        for (std::uint64_t o = 0; o < length;) {
+            // Tested before every chunk only: a cancelled file keeps what was written and is
+            // neither flushed again nor truncated.
+            if (cancel.load()) return OverwriteOutcome::cancelled();
+            const std::size_t c = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - o));
+            const std::span<std::uint8_t> chunk(buffer.data(), c);
+            fill_pass_block(seed, passes[p], p, o, chunk);
+            if (auto w = plataforma::write_all_at(file, o, chunk); !w) return OverwriteOutcome::failed(w.error());
+            sink.chunk_written(c);
+            o += c;
+        }
+        // Each pass reaches the medium before the next one starts.
+        if (auto f = plataforma::flush_file(file); !f) return OverwriteOutcome::failed(f.error());
+    }
+    return std::nullopt;
+}
+
+// Reads [0, length) back and compares it with the method's last pass; nullopt when it matches.
+std::optional<OverwriteOutcome> read_back(ExclusiveFile& file, std::uint64_t length, EraseMethod method,
+                                          std::uint64_t seed, std::vector<std::uint8_t>& buffer) {
+    // Without this the read would be served from the page cache, i.e. from what was handed
+    // to the kernel rather than from what the device holds.
+    if (auto d = plataforma::drop_cached_pages(file); !d) return OverwriteOutcome::failed(d.error());
+    const FillPattern pattern = last_pass_pattern(method);
+    const std::uint64_t pass = last_pass_index(method);
+    std::vector<std::uint8_t> scratch;
+    std::uint64_t differing = 0;
+    for (std::uint64_t o = 0; o < length;) {
+        const std::size_t c = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - o));
+        const std::span<std::uint8_t> chunk(buffer.data(), c);
+        if (auto r = plataforma::read_exact_at(file, o, chunk); !r) return OverwriteOutcome::failed(r.error());
+        differing += pattern_block_compare(seed, pattern, pass, o, std::span<const std::uint8_t>(chunk), scratch);
+        o += c;
+    }
+    if (differing > 0) return OverwriteOutcome::diverged(differing);
+    return std::nullopt;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Outcome and sizes
+
+OverwriteOutcome OverwriteOutcome::failed(plataforma::IoError error) {
+    OverwriteOutcome o(Kind::Failed);
+    o.error_ = std::move(error);
+    return o;
+}
+
+OverwriteOutcome OverwriteOutcome::diverged(std::uint64_t differing_bytes) {
+    OverwriteOutcome o(Kind::Diverged);
+    o.differing_ = differing_bytes;
+    return o;
+}
+
+std::uint64_t overwrite_length(std::uint64_t size) {
+    if (size < kLengthGrain) return size;
+    // Whole 4096-byte blocks, so the file's last allocation unit is covered, not just its bytes.
+    return (size + kLengthGrain - 1) / kLengthGrain * kLengthGrain;
+}
+
+std::size_t overwrite_buffer_size(std::uint64_t length) {
+    return static_cast<std::size_t>(std::min<std::uint64_t>(std::max<std::uint64_t>(length, 1), kOverwriteBufferMax));
+}
+
+// ---------------------------------------------------------------------------------------
+// Progress
+
+void FileProgressSink::begin_pass(std::uint64_t p) { pass = p; }
+
+void FileProgressSink::chunk_written(std::uint64_t c) {
+    // Lengths are raised to whole blocks and every pass writes them, so the raw sum can pass
+    // the file's budget; the job's figure must not.
+    counter = std::min(counter + c, base + file_bytes);
+    const Clock::time_point t = now();
+    if (std::chrono::duration_cast<std::chrono::milliseconds>(t - last_report) < kReportInterval) return;
+    last_report = t;
+    if (!report) return;
+    FileProgress record = template_;
+    record.feitos = counter;
+    record.passagem = pass;
+    const auto elapsed = t - started;
+    const auto whole = std::chrono::duration_cast<std::chrono::seconds>(elapsed);
+    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed - whole);
+    record.segundos = static_cast<double>(whole.count()) + static_cast<double>(nanos.count()) / 1e9;
+    report(record);
+}
+
+// ---------------------------------------------------------------------------------------
+// Overwrite
+
+OverwriteOutcome overwrite_file(const std::filesystem::path& path, Verify verify, EraseMethod method,
+                                std::uint64_t seed, const std::atomic<bool>& cancel, FileProgressSink& sink) {
+    auto opened = plataforma::open_exclusive(path);
+    if (!opened) return OverwriteOutcome::failed(opened.error());
+    ExclusiveFile& file = *opened;
+    const auto size = plataforma::file_size(file);
+    if (!size) return OverwriteOutcome::failed(size.error());
+
+    const std::uint64_t length = overwrite_length(*size);
+    std::vector<std::uint8_t> buffer(overwrite_buffer_size(length));  // one buffer for every pass and the read-back
+
+    if (auto stop = write_passes(file, length, method, seed, cancel, sink, buffer)) return *stop;
+    if (verify == Verify::LastPass && length > 0)
+        if (auto stop = read_back(file, length, method, seed, buffer)) return *stop;
+
+    if (auto t = plataforma::truncate_file(file, 0); !t) return OverwriteOutcome::failed(t.error());
+    if (auto f = plataforma::flush_file(file); !f) return OverwriteOutcome::failed(f.error());
+    return OverwriteOutcome::done();
+}
+
+// ---------------------------------------------------------------------------------------
+// Probe
+
+plataforma::Result<FileProbe> probe_file(const std::filesystem::path& path) {
+    auto attrs = plataforma::attributes_no_follow(path);
+    if (!attrs) return std::unexpected(attrs.error());
+    FileProbe probe;  // Linux files have no alternate data streams: `streams` stays empty
+    probe.links = std::max<std::uint32_t>(attrs->links, 1);
+    probe.compressed = attrs->compressed;
+    probe.encrypted = attrs->encrypted;
+    // Only a regular file can have holes; a link's size is its target's name, not its data.
+    probe.sparse = attrs->type == plataforma::FileType::Regular && attrs->allocated < attrs->size;
+    return probe;
+}
+
+// ---------------------------------------------------------------------------------------
+// Temporary folders
+
+TempFolderGuard::TempFolderGuard(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+TempFolderGuard::~TempFolderGuard() { release(); }
+
+TempFolderGuard::TempFolderGuard(TempFolderGuard&& other) noexcept
+    : folder_(std::move(other.folder_)), armed_(std::exchange(other.armed_, false)) {}
+
+TempFolderGuard& TempFolderGuard::operator=(TempFolderGuard&& other) noexcept {
+    if (this != &other) {
+        release();
+        folder_ = std::move(other.folder_);
+        armed_ = std::exchange(other.armed_, false);
+    }
+    return *this;
+}
+
+void TempFolderGuard::release() {
+    if (!armed_) return;
+    armed_ = false;
+    (void)plataforma::remove_tree(folder_);  // the guard never reports
+    folder_.clear();
+}
+
+}  // namespace apagamento

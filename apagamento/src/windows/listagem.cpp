@@ -1,0 +1,345 @@
+// The drive list and the disk list, from mountinfo, sysfs and the udev database.
+
+#include <algorithm>
+#include <set>
+
+#include "discos_linux.hpp"
+
+namespace apagamento {
+
+using plataforma::BlockDevice;
+using plataforma::DeviceBus;
+using plataforma::DiskFacts;
+using plataforma::MountEntry;
+using plataforma::SystemView;
+
+namespace linux_discos {
+
+namespace {
+
+constexpr std::uint32_t kMaxDisks = 32;
+
+bool digits_only(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// RAM disks, compressed RAM and optical drives are not disks the system counts as physical
+// drives, nor their file systems as fixed or removable drives.
+bool is_excluded_kind(std::string_view name) {
+    return name.starts_with("ram") || name.starts_with("zram") || name.starts_with("sr");
+}
+
+// Names that are not physical disks even though /sys/block lists them: device-mapper and MD
+// holders, and the boot and RPMB areas of an eMMC chip.
+bool is_not_physical(std::string_view name, const DiskFacts& facts) {
+    if (facts.has_slaves || name.starts_with("dm-")) return true;
+    if (name.starts_with("md") && digits_only(name.substr(2))) return true;
+    if (name.starts_with("mmcblk")) {
+        std::size_t i = 6;
+        while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+        std::string_view rest = name.substr(i);
+        if (rest == "rpmb" || (rest.starts_with("boot") && digits_only(rest.substr(4)))) return true;
+    }
+    return false;
+}
+
+bool is_virtual_kind(DeviceBus bus) { return bus == DeviceBus::Loop || bus == DeviceBus::NetworkBlock; }
+
+}  // namespace
+
+std::vector<NumberedDisk> numbered_disks(const SystemView& view) {
+    std::vector<NumberedDisk> disks;
+    for (const auto& name : plataforma::block_names(view)) {
+        if (is_excluded_kind(name)) continue;
+        auto device = plataforma::block_device_by_name(view, name);
+        if (!device) continue;
+        DiskFacts facts = plataforma::disk_facts(view, *device);
+        if (is_not_physical(name, facts)) continue;
+        // A loop device without a file, or an unconnected network block device, is no disk yet.
+        if (facts.bus == DeviceBus::Loop && !facts.backing_file) continue;
+        if (facts.bus == DeviceBus::NetworkBlock && facts.size_bytes == 0) continue;
+        disks.push_back({0, std::move(*device), std::move(facts)});
+    }
+    // Real disks take the low numbers, so attaching images never renumbers them; within each
+    // group the kernel's names in natural order keep the numbers stable between listings.
+    std::stable_sort(disks.begin(), disks.end(), [](const NumberedDisk& a, const NumberedDisk& b) {
+        bool va = is_virtual_kind(a.facts.bus), vb = is_virtual_kind(b.facts.bus);
+        if (va != vb) return !va;
+        return plataforma::natural_less(a.device.name, b.device.name);
+    });
+    if (disks.size() > kMaxDisks) disks.resize(kMaxDisks);
+    for (std::uint32_t i = 0; i < disks.size(); ++i) disks[i].numero = i;
+    return disks;
+}
+
+std::vector<std::uint32_t> disk_numbers_under(const SystemView& view, const std::vector<NumberedDisk>& disks,
+                                              const BlockDevice& device) {
+    std::vector<std::uint32_t> numbers;
+    for (const auto& name : plataforma::backing_disks(view, device))
+        for (const auto& d : disks)
+            if (d.device.name == name) numbers.push_back(d.numero);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::uint32_t bus_type_of(DeviceBus b) {
+    switch (b) {
+        case DeviceBus::Usb: return bus::kUsb;
+        case DeviceBus::Nvme: return bus::kNvme;
+        case DeviceBus::Ata: return bus::kSata;
+        case DeviceBus::Mmc: return bus::kSd;
+        case DeviceBus::Loop: return bus::kFileBackedVirtual;
+        case DeviceBus::NetworkBlock: return bus::kVirtual;
+        case DeviceBus::Other: break;
+    }
+    return bus::kUnknown;
+}
+
+SeekPenalty seek_penalty_of(const DiskFacts& facts) {
+    if (!facts.rotational) return SeekPenalty::NoAnswer;
+    if (!*facts.rotational) return SeekPenalty::No;
+    // The kernel marks every SCSI disk rotational until the device says otherwise, and USB
+    // bridges seldom pass that page on: behind USB a "1" is the default, not an answer.
+    if (facts.bus == DeviceBus::Usb) return SeekPenalty::NoAnswer;
+    return SeekPenalty::Yes;
+}
+
+std::optional<BlockDevice> mount_device(const SystemView& view, const MountEntry& mount) {
+    // Btrfs and a few others report an anonymous device number (major 0); their source names
+    // the device instead.
+    if (mount.major != 0)
+        if (auto d = plataforma::block_device_by_number(view, mount.major, mount.minor)) return d;
+    return plataforma::block_device_by_node(view, mount.source);
+}
+
+std::vector<Drive> block_drives(const SystemView& view, const std::vector<MountEntry>& mounts) {
+    std::vector<Drive> drives;
+    // Which of several mounts of one device names the drive: "/" first, then a mount of the
+    // whole file system over a bind mount of one of its folders, then the shorter path.
+    auto better = [](const MountEntry& a, const MountEntry& b) {
+        if ((a.mount_point == "/") != (b.mount_point == "/")) return a.mount_point == "/";
+        if ((a.root == "/") != (b.root == "/")) return a.root == "/";
+        return a.mount_point.size() < b.mount_point.size();
+    };
+    for (const auto& m : mounts) {
+        if (!m.mount_point.starts_with("/")) continue;
+        auto device = mount_device(view, m);
+        if (!device) continue;  // pseudo, network and overlay file systems have no block device
+        auto disks = plataforma::backing_disks(view, *device);
+        if (std::any_of(disks.begin(), disks.end(), [](const std::string& n) { return is_excluded_kind(n); }))
+            continue;
+        auto same = std::find_if(drives.begin(), drives.end(),
+                                 [&](const Drive& d) { return d.device.name == device->name; });
+        if (same == drives.end())
+            drives.push_back({m, std::move(*device)});
+        else if (better(m, same->mount))
+            same->mount = m;
+    }
+    std::sort(drives.begin(), drives.end(),
+              [](const Drive& a, const Drive& b) { return a.mount.mount_point < b.mount.mount_point; });
+    return drives;
+}
+
+const MountEntry* containing_mount(const std::vector<MountEntry>& mounts, std::string_view path) {
+    const MountEntry* best = nullptr;
+    for (const auto& m : mounts) {
+        std::string_view mp = m.mount_point;
+        bool inside = mp == "/" || path == mp || (path.starts_with(mp) && path.size() > mp.size() && path[mp.size()] == '/');
+        if (!path.starts_with("/") || !inside) continue;
+        // Later entries are mounted over earlier ones at the same place.
+        if (!best || mp.size() >= best->mount_point.size()) best = &m;
+    }
+    return best;
+}
+
+}  // namespace linux_discos
+
+namespace {
+
+using namespace linux_discos;
+
+// The file-system names the system's own tools show for the formats both know.
+std::string file_system_name(const MountEntry& mount, const std::map<std::string, std::string>& udev) {
+    std::string type = mount.fs_type;
+    if (type == "fuseblk")  // ntfs-3g and exfat-fuse mount as fuseblk; udev knows the format
+        if (auto it = udev.find("ID_FS_TYPE"); it != udev.end()) type = it->second;
+    if (type == "ntfs" || type == "ntfs3") return "NTFS";
+    if (type == "exfat") return "exFAT";
+    if (type == "vfat") {
+        auto it = udev.find("ID_FS_VERSION");
+        return it != udev.end() && (it->second == "FAT12" || it->second == "FAT16") ? "FAT" : "FAT32";
+    }
+    return type;
+}
+
+std::string volume_label(const std::map<std::string, std::string>& udev) {
+    if (auto it = udev.find("ID_FS_LABEL_ENC"); it != udev.end()) return plataforma::decode_hex_escapes(it->second);
+    if (auto it = udev.find("ID_FS_LABEL"); it != udev.end()) return it->second;
+    return {};
+}
+
+const NumberedDisk* disk_numbered(const std::vector<NumberedDisk>& disks, std::uint32_t numero) {
+    for (const auto& d : disks)
+        if (d.numero == numero) return &d;
+    return nullptr;
+}
+
+std::vector<VolumeInfo> volumes_of(const SystemView& view, const std::vector<MountEntry>& mounts,
+                                   const std::vector<NumberedDisk>& disks) {
+    std::vector<VolumeInfo> volumes;
+    for (const auto& drive : block_drives(view, mounts)) {
+        auto space = view.fs_space(drive.mount.mount_point);
+        if (!space) continue;
+        auto udev = plataforma::udev_properties(view, drive.device.name);
+        VolumeInfo v;
+        v.letra = drive.mount.mount_point;
+        v.rotulo = volume_label(udev);
+        v.sistema_de_arquivos = file_system_name(drive.mount, udev);
+        v.total = space->total;
+        v.livre = space->available;
+        auto numbers = disk_numbers_under(view, disks, drive.device);
+        if (!numbers.empty()) {
+            v.disco = numbers.front();
+            const NumberedDisk* d = disk_numbered(disks, numbers.front());
+            SeekPenalty p = seek_penalty_of(d->facts);
+            if (p != SeekPenalty::NoAnswer) v.ssd = p == SeekPenalty::No;
+            v.removivel = d->facts.removable;
+        }
+        v.sistema = v.letra == "/";
+        volumes.push_back(std::move(v));
+    }
+    return volumes;
+}
+
+// The disk names under the file system that holds an absolute path.
+std::set<std::string> disks_holding(const SystemView& view, const std::vector<MountEntry>& mounts,
+                                    std::string_view path) {
+    const MountEntry* m = containing_mount(mounts, path);
+    if (!m) return {};
+    auto device = mount_device(view, *m);
+    if (!device) return {};
+    auto names = plataforma::backing_disks(view, *device);
+    return {names.begin(), names.end()};
+}
+
+// The trees whose loss stops the system from starting or running.
+constexpr std::string_view kSystemTrees[] = {"/", "/boot", "/boot/efi", "/efi", "/usr", "/var"};
+
+struct BlockedDisks {
+    std::set<std::string> system, program, paging;
+};
+
+BlockedDisks blocked_disks(const SystemView& view, const std::vector<MountEntry>& mounts) {
+    BlockedDisks b;
+    for (auto tree : kSystemTrees) b.system.merge(disks_holding(view, mounts, tree));
+    if (auto exe = plataforma::program_path(view)) b.program = disks_holding(view, mounts, *exe);
+    for (const auto& swap : plataforma::read_swaps(view)) {
+        if (swap.partition) {
+            if (auto device = plataforma::block_device_by_node(view, swap.file))
+                for (auto& n : plataforma::backing_disks(view, *device)) b.paging.insert(n);
+        } else {
+            b.paging.merge(disks_holding(view, mounts, swap.file));
+        }
+    }
+    return b;
+}
+
+DiskInfo disk_info(const NumberedDisk& d, const std::vector<VolumeInfo>& volumes, const BlockedDisks& blocked) {
+    const DiskFacts& f = d.facts;
+    DiskInfo info;
+    info.numero = d.numero;
+    info.modelo = join_model(f.vendor, f.model);
+    info.serie = f.serial;
+    std::uint32_t bus_type = bus_type_of(f.bus);
+    SeekPenalty penalty = seek_penalty_of(f);
+    info.barramento = bus_name(bus_type);
+    info.tipo = disk_type(bus_type, f.removable, penalty);
+    info.ssd = disk_is_ssd(bus_type, info.tipo, penalty);
+    info.bytes = f.size_bytes;
+    for (const auto& v : volumes)
+        if (v.disco == d.numero) info.letras.push_back(v.letra);
+    info.removivel = f.removable;
+    const std::string& name = d.device.name;
+    info.bloqueio = block_reason({blocked.system.contains(name), blocked.program.contains(name),
+                                  blocked.paging.contains(name), is_virtual_bus(bus_type)});
+    info.sistema = info.bloqueio == DiskBlockReason::sistema;
+    info.id = disk_id(info.modelo, info.serie, d.numero);
+    return info;
+}
+
+}  // namespace
+
+std::vector<VolumeInfo> list_volumes(const SystemView& view) {
+    return volumes_of(view, plataforma::read_mounts(view), numbered_disks(view));
+}
+
+std::vector<VolumeInfo> list_volumes() { return list_volumes(plataforma::live_system()); }
+
+std::vector<std::string> logical_drive_letters(const SystemView& view) {
+    std::vector<std::string> letters;
+    for (auto& d : block_drives(view, plataforma::read_mounts(view))) letters.push_back(std::move(d.mount.mount_point));
+    return letters;
+}
+
+std::vector<std::string> logical_drive_letters() { return logical_drive_letters(plataforma::live_system()); }
+
+std::vector<DiskInfo> list_disks(const SystemView& view) {
+    auto mounts = plataforma::read_mounts(view);
+    auto disks = numbered_disks(view);
+    auto volumes = volumes_of(view, mounts, disks);
+    BlockedDisks blocked = blocked_disks(view, mounts);
+    std::vector<DiskInfo> list;
+    for (const auto& d : disks) list.push_back(disk_info(d, volumes, blocked));
+    sort_disks(list);
+    return list;
+}
+
+std::vector<DiskInfo> list_disks() { return list_disks(plataforma::live_system()); }
+
+std::optional<std::string> physical_drive_path(const SystemView& view, std::uint32_t numero) {
+    for (const auto& d : numbered_disks(view))
+        if (d.numero == numero) return "/dev/" + d.device.name;
+    return std::nullopt;
+}
+
+std::optional<std::string> physical_drive_path(std::uint32_t numero) {
+    return physical_drive_path(plataforma::live_system(), numero);
+}
+
+std::vector<std::string> list_volume_devices(const SystemView& view) {
+    struct Entry {
+        std::size_t height;  // how many holders sit above it
+        std::string name;
+    };
+    std::vector<Entry> holders;
+    std::vector<std::string> partitions, whole;
+    auto mounts = plataforma::read_mounts(view);
+    for (const auto& name : plataforma::block_names(view)) {
+        if (is_excluded_kind(name)) continue;
+        auto device = plataforma::block_device_by_name(view, name);
+        if (!device) continue;
+        DiskFacts facts = plataforma::disk_facts(view, *device);
+        if (facts.has_slaves) {
+            holders.push_back({plataforma::holder_names(view, name).size(), name});
+            continue;
+        }
+        auto parts = plataforma::partition_names(view, name);
+        partitions.insert(partitions.end(), parts.begin(), parts.end());
+        if (parts.empty() && std::any_of(mounts.begin(), mounts.end(), [&](const MountEntry& m) {
+                auto md = mount_device(view, m);
+                return md && md->name == name;
+            }))
+            whole.push_back(name);
+    }
+    std::stable_sort(holders.begin(), holders.end(),
+                     [](const Entry& a, const Entry& b) { return a.height < b.height; });
+    std::vector<std::string> paths;
+    for (const auto& h : holders) paths.push_back("/dev/" + h.name);
+    for (const auto& p : partitions) paths.push_back("/dev/" + p);
+    for (const auto& w : whole) paths.push_back("/dev/" + w);
+    return paths;
+}
+
+std::vector<std::string> list_volume_devices() { return list_volume_devices(plataforma::live_system()); }
+
+}  // namespace apagamento

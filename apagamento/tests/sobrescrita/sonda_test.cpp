@@ -1,0 +1,119 @@
+// probe_file and TempFolderGuard on real files, links and deep trees.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ajuda.hpp"
+#include "apagamento/sobrescrita.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apagamento::FileProbe;
+
+TEST(ProbeFile, LinksSparsenessAndNoStreams) {
+    teste::TempDir dir;
+    teste::write_file(dir / "simples", teste::original(10000));
+    teste::write_file(dir / "dois-nomes", teste::original(10));
+    fs::create_hard_link(dir / "dois-nomes", dir / "outro-nome");
+    teste::write_file(dir / "esparso", {});
+    fs::resize_file(dir / "esparso", 1 << 20);  // 1 MiB of holes
+    fs::create_symlink(dir / "dois-nomes", dir / "link");
+
+    struct Case {
+        const char* name;
+        FileProbe expected;
+    };
+    for (const Case& c : {Case{"simples", {{}, 1, false, false, false}},
+                          Case{"dois-nomes", {{}, 2, false, false, false}},
+                          Case{"esparso", {{}, 1, false, false, true}},
+                          Case{"link", {{}, 1, false, false, false}}}) {  // the link itself, not its target
+        const auto probe = apagamento::probe_file(dir / c.name);
+        ASSERT_TRUE(probe.has_value()) << c.name << ": " << probe.error().text();
+        EXPECT_EQ(*probe, c.expected) << c.name;
+    }
+    // A name with a colon is just a name on Linux, never a stream.
+    teste::write_file(dir / "a:b", {1});
+    EXPECT_TRUE(apagamento::probe_file(dir / "a:b")->streams.empty());
+    const auto missing = apagamento::probe_file(dir / "nada");
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().kind(), plataforma::ErrorKind::NotFound);
+}
+
+// Builds a chain of `depth` folders below `root` by descriptor, so neither the depth nor the
+// path length limits the test itself, with a file at the bottom.
+void make_deep_chain(const fs::path& root, int depth) {
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < depth; ++i) {
+        ASSERT_EQ(::mkdirat(fd, "profundo", 0700), 0);
+        const int next = ::openat(fd, "profundo", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        ASSERT_GE(next, 0);
+        fd = next;
+    }
+    const int f = ::openat(fd, "fundo.txt", O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(f, 0);
+    ::close(f);
+    ::close(fd);
+}
+
+TEST(TempFolderGuardTest, RemovesADeepTreeWithoutFollowingLinksOutOfIt) {
+    teste::TempDir dir;
+    const fs::path outside = dir / "fora";
+    fs::create_directories(outside / "sub");
+    teste::write_file(outside / "guardado.txt", {1, 2, 3});
+    teste::write_file(outside / "sub" / "tambem.txt", {4});
+
+    const fs::path tree = dir / "Velmora-limpeza-abcdefgh";
+    fs::create_directories(tree / "p");
+    for (int i = 0; i < 50; ++i) teste::write_file(tree / "p" / std::to_string(i), {0});
+    teste::write_file(tree / "00001.vl", teste::original(4096));
+    fs::create_directory_symlink(outside, tree / "link-para-fora");
+    fs::create_symlink(outside / "guardado.txt", tree / "p" / "link-arquivo");
+    // Deeper than the descriptors allowed below, and longer than PATH_MAX (600 * 9 bytes).
+    make_deep_chain(tree, 600);
+    {
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        rlimit low = saved;
+        low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 256);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        {
+            apagamento::TempFolderGuard guard(tree);
+            EXPECT_EQ(guard.path(), tree);
+        }
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tree)));
+    EXPECT_EQ(teste::read_file(outside / "guardado.txt"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(teste::read_file(outside / "sub" / "tambem.txt"), (std::vector<std::uint8_t>{4}));
+}
+
+TEST(TempFolderGuardTest, ALinkInPlaceOfTheFolderIsRemovedNotFollowed) {
+    teste::TempDir dir;
+    fs::create_directory(dir / "alvo");
+    teste::write_file(dir / "alvo" / "fica.txt", {5});
+    fs::create_directory_symlink(dir / "alvo", dir / "guardada");
+    { apagamento::TempFolderGuard guard(dir / "guardada"); }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "guardada")));
+    EXPECT_EQ(teste::read_file(dir / "alvo" / "fica.txt"), (std::vector<std::uint8_t>{5}));
+}
+
+TEST(TempFolderGuardTest, MovedGuardRemovesOnceAndAMissingFolderIsIgnored) {
+    teste::TempDir dir;
+    fs::create_directory(dir / "t");
+    {
+        apagamento::TempFolderGuard first(dir / "t");
+        apagamento::TempFolderGuard second(std::move(first));
+        apagamento::TempFolderGuard missing(dir / "nunca-existiu");
+        EXPECT_TRUE(fs::exists(dir / "t"));
+    }
+    EXPECT_FALSE(fs::exists(dir / "t"));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The listings and the device operations on the live system, with a loop device attached over a
+// small image and an ext4 file system mounted from it. Needs root and loop devices.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "apagamento/windows.hpp"
+
+namespace apagamento {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::uint64_t kImageSize = 16ull << 20;
+
+std::string run_output(const std::string& command) {
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        std::array<char, 256> buf;
+        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
+        ::pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+// An image attached as a loop device and mounted; everything is undone on destruction, also when
+// an assertion ends the test early.
+class MountedLoop {
+public:
+    MountedLoop() {
+        char tmpl[] = "/tmp/velmora-windows-XXXXXX";
+        if (!::mkdtemp(tmpl)) return;
+        dir_ = tmpl;
+        fs::path image = dir_ / "disco.img";
+        int fd = ::open(image.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        bool sized = ::ftruncate(fd, static_cast<off_t>(kImageSize)) == 0;
+        ::close(fd);
+        if (!sized) return;
+        device_ = run_output("losetup -f --show " + image.string() + " 2>/dev/null");
+        if (!device_.starts_with("/dev/loop")) {
+            device_.clear();
+            return;
+        }
+        if (std::system(("mkfs.ext4 -q -F " + device_ + " >/dev/null 2>&1").c_str()) != 0) return;
+        mount_point_ = dir_ / "montagem";
+        fs::create_directory(mount_point_);
+        mounted_ = ::mount(device_.c_str(), mount_point_.c_str(), "ext4", 0, nullptr) == 0;
+    }
+    ~MountedLoop() {
+        if (mounted_) (void)::umount2(mount_point_.c_str(), 0);  // may already be dismounted by the test
+        if (!device_.empty()) (void)std::system(("losetup -d " + device_ + " 2>/dev/null").c_str());
+        std::error_code ignored;
+        if (!dir_.empty()) fs::remove_all(dir_, ignored);
+    }
+    MountedLoop(const MountedLoop&) = delete;
+    MountedLoop& operator=(const MountedLoop&) = delete;
+
+    [[nodiscard]] bool ready() const { return mounted_; }
+    [[nodiscard]] const std::string& device() const { return device_; }
+    [[nodiscard]] std::string mount_point() const { return mount_point_.string(); }
+
+private:
+    fs::path dir_;
+    fs::path mount_point_;
+    std::string device_;
+    bool mounted_ = false;
+};
+
+bool can_use_loop_devices() {
+    return ::geteuid() == 0 && fs::exists("/dev/loop-control") && std::system("command -v losetup mkfs.ext4 >/dev/null 2>&1") == 0;
+}
+
+TEST(DispositivoReal, LoopDeviceListedOpenedQueriedLockedAndDismounted) {
+    if (!can_use_loop_devices()) GTEST_SKIP() << "needs root, /dev/loop-control, losetup and mkfs.ext4";
+    MountedLoop loop;
+    if (!loop.ready()) GTEST_SKIP() << "could not attach and mount a loop device here";
+
+    auto volumes = list_volumes();
+    auto volume = std::find_if(volumes.begin(), volumes.end(), [&](const VolumeInfo& v) { return v.letra == loop.mount_point(); });
+    ASSERT_NE(volume, volumes.end());
+    EXPECT_EQ(volume->sistema_de_arquivos, "ext4");
+    EXPECT_GT(volume->total, 0u);
+    EXPECT_LE(volume->total, kImageSize);
+    EXPECT_LE(volume->livre, volume->total);
+    EXPECT_FALSE(volume->sistema);
+    ASSERT_TRUE(volume->disco);
+    const std::uint32_t numero = *volume->disco;
+
+    auto disks = list_disks();
+    auto disk = std::find_if(disks.begin(), disks.end(), [&](const DiskInfo& d) { return d.numero == numero; });
+    ASSERT_NE(disk, disks.end());
+    EXPECT_EQ(disk->barramento, "Virtual");
+    EXPECT_EQ(disk->bloqueio, DiskBlockReason::virtual_);
+    EXPECT_EQ(disk->bytes, kImageSize);
+    EXPECT_EQ(disk->letras, (std::vector<std::string>{loop.mount_point()}));
+    EXPECT_EQ(disk->id.size(), 16u);
+    EXPECT_EQ(physical_drive_path(numero), loop.device());
+    // The disk under "/" (none when "/" is an overlay) is blocked as the system; every erasable
+    // disk comes before every blocked one.
+    auto root = std::find_if(volumes.begin(), volumes.end(), [](const VolumeInfo& v) { return v.sistema; });
+    if (root != volumes.end() && root->disco) {
+        auto system = std::find_if(disks.begin(), disks.end(), [&](const DiskInfo& d) { return d.numero == *root->disco; });
+        ASSERT_NE(system, disks.end());
+        EXPECT_EQ(system->bloqueio, DiskBlockReason::sistema);
+        EXPECT_TRUE(system->sistema);
+    }
+    auto first_blocked = std::find_if(disks.begin(), disks.end(), [](const DiskInfo& d) { return d.bloqueio.has_value(); });
+    EXPECT_TRUE(std::all_of(first_blocked, disks.end(), [](const DiskInfo& d) { return d.bloqueio.has_value(); }));
+
+    // Queries through a handle opened for queries only.
+    auto query = open_device(loop.device(), 0);
+    ASSERT_TRUE(query) << query.error().text();
+    EXPECT_EQ(volume_disk_numbers(*query), (std::vector<std::uint32_t>{numero}));
+    std::array<std::uint8_t, 256> geometry{};
+    auto returned = device_control(*query, kIoctlDiskGetDriveGeometryEx, geometry);
+    ASSERT_TRUE(returned);
+    EXPECT_EQ(parse_geometry_disk_size(geometry, *returned), kImageSize);
+    EXPECT_EQ(parse_geometry_sector_size(geometry, *returned), 512u);
+    std::array<std::uint8_t, 8> length{};
+    EXPECT_EQ(device_control(*query, kIoctlDiskGetLengthInfo, length), 8u);
+    std::array<std::uint8_t, 4> tiny{};
+    EXPECT_EQ(device_control(*query, kIoctlDiskGetLengthInfo, tiny).error().kind(), plataforma::ErrorKind::InvalidInput);
+    EXPECT_EQ(device_control(*query, 0x002D1400u, geometry).error().kind(), plataforma::ErrorKind::Unsupported);
+
+    // The lock fails while the file system is mounted, and holds after a plain dismount.
+    auto rw = open_device(loop.device(), kGenericRead | kGenericWrite);
+    ASSERT_TRUE(rw) << rw.error().text();
+    auto refused = device_control(*rw, kFsctlLockVolume, {});
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind(), plataforma::ErrorKind::InUse);
+    ASSERT_TRUE(device_control(*rw, kFsctlDismountVolume, {}));
+    auto letters = logical_drive_letters();
+    EXPECT_EQ(std::find(letters.begin(), letters.end(), loop.mount_point()), letters.end());
+    EXPECT_TRUE(device_control(*rw, kFsctlLockVolume, {}));
+    EXPECT_TRUE(device_control(*rw, kFsctlUnlockVolume, {}));
+
+    std::vector<DeviceHandle> handles;
+    handles.push_back(std::move(*query));
+    handles.push_back(std::move(*rw));
+    close_handle_list(std::move(handles));
+    EXPECT_FALSE(open_device("/dev/velmora-nao-existe", 0));
+}
+
+}  // namespace
+}  // namespace apagamento

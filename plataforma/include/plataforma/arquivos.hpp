@@ -1,0 +1,99 @@
+#pragma once
+// Files: the exclusive open an overwrite needs, positioned I/O on it, attributes read without
+// following links, renames that never replace, removal of a folder tree, system randomness
+// and clocks. One small function per system call; nothing above this layer touches errno.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+
+#include "plataforma/erro.hpp"
+
+namespace plataforma {
+
+// A regular file opened for reading and writing with write-through, never through a link,
+// and held against other processes by a write lease where the file system offers one.
+// The lease is released before the descriptor is closed.
+class ExclusiveFile {
+public:
+    ExclusiveFile() = default;
+    ~ExclusiveFile();
+    ExclusiveFile(ExclusiveFile&& other) noexcept;
+    ExclusiveFile& operator=(ExclusiveFile&& other) noexcept;
+    ExclusiveFile(const ExclusiveFile&) = delete;
+    ExclusiveFile& operator=(const ExclusiveFile&) = delete;
+
+    [[nodiscard]] int descriptor() const { return fd_; }
+    // False where the file system refused leases and the file is held by the open alone.
+    [[nodiscard]] bool leased() const { return leased_; }
+
+private:
+    friend Result<ExclusiveFile> open_exclusive(const std::filesystem::path& path);
+    explicit ExclusiveFile(int descriptor) : fd_(descriptor) {}
+    void close_now();
+    int fd_ = -1;
+    bool leased_ = false;
+};
+
+// Opens `path` exclusively. Fails without writing anything when the path is a link or not a
+// regular file; fails with kind InUse while another process holds the file open.
+[[nodiscard]] Result<ExclusiveFile> open_exclusive(const std::filesystem::path& path);
+[[nodiscard]] Result<std::uint64_t> file_size(const ExclusiveFile& file);
+// Writes all bytes at `offset` (interrupted writes are retried; a write that takes nothing is
+// the error "failed to write whole buffer").
+[[nodiscard]] Result<void> write_all_at(ExclusiveFile& file, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+// Reads exactly bytes.size() bytes at `offset` (end of file first is "failed to fill whole buffer").
+[[nodiscard]] Result<void> read_exact_at(ExclusiveFile& file, std::uint64_t offset, std::span<std::uint8_t> bytes);
+// Data and size on the medium.
+[[nodiscard]] Result<void> flush_file(ExclusiveFile& file);
+[[nodiscard]] Result<void> truncate_file(ExclusiveFile& file, std::uint64_t length);
+// Drops the file's cached pages so the next read comes from the device, not from memory.
+[[nodiscard]] Result<void> drop_cached_pages(ExclusiveFile& file);
+
+enum class FileType : std::uint8_t { Regular, Directory, Symlink, Other };
+
+// What a path itself is (links are not followed).
+struct FileAttributes {
+    FileType type = FileType::Other;
+    std::uint64_t size = 0;
+    std::uint64_t allocated = 0;  // bytes of storage allocated
+    std::uint32_t links = 0;
+    bool compressed = false;
+    bool encrypted = false;
+};
+[[nodiscard]] Result<FileAttributes> attributes_no_follow(const std::filesystem::path& path);
+// Whether the metadata of `path` can be read, links followed.
+[[nodiscard]] bool exists_following_links(const std::filesystem::path& path);
+
+// Renames within the file system; fails rather than replace an existing entry.
+[[nodiscard]] Result<void> rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes the folder at `path` and everything below it. Links are removed, never followed,
+// and folders of other file systems mounted inside are not entered. Keeps going past failures
+// and returns the first one.
+[[nodiscard]] Result<void> remove_tree(const std::filesystem::path& path);
+
+// Fills `bytes` from the system's random source.
+[[nodiscard]] Result<void> random_bytes(std::span<std::uint8_t> bytes);
+// The precise system clock as nanoseconds since 1970 (0 before then).
+[[nodiscard]] std::uint64_t realtime_nanoseconds();
+[[nodiscard]] std::uint32_t process_id();
+
+// Fault injection for tests: installed hooks run inside the layer's own operations.
+namespace test_hooks {
+struct FileHooks {
+    // After each complete write_all_at.
+    std::function<void(ExclusiveFile&, std::uint64_t offset, std::size_t length)> after_write;
+    // After each successful flush_file.
+    std::function<void(ExclusiveFile&)> after_flush;
+    // Stands in for the system's random source: fills the bytes, or returns false to fail
+    // as if the system had none.
+    std::function<bool(std::span<std::uint8_t>)> random_source;
+};
+// Installs `hooks` (nullptr removes them). The caller keeps them alive while installed.
+void install_file_hooks(const FileHooks* hooks);
+}  // namespace test_hooks
+
+}  // namespace plataforma

@@ -1,0 +1,234 @@
+#include "plataforma/arquivos.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plataforma {
+
+namespace {
+
+std::atomic<const test_hooks::FileHooks*> g_hooks{nullptr};
+
+const test_hooks::FileHooks* hooks() { return g_hooks.load(std::memory_order_acquire); }
+
+// A lease break is announced by SIGIO, whose default action ends the process. Nothing here
+// needs the notice (the other opener waits for our release or the kernel's timeout), so the
+// signal is ignored unless someone already installed a handler of their own.
+void ignore_lease_break_signal() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current {};
+        if (sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            (void)sigaction(SIGIO, &ignore, nullptr);
+        }
+    });
+}
+
+// Errors of F_SETLEASE that mean "no lease can be had here", not "someone else has the file":
+// file systems without lease support (FUSE, NFS, leases disabled) answer EINVAL; a caller that
+// may write the file but does not own it (and lacks CAP_LEASE) gets EACCES or EPERM.
+bool lease_unavailable(int code) { return code == EINVAL || code == EACCES || code == EPERM || code == ENOSYS; }
+
+Result<void> take_write_lease(int fd, const std::filesystem::path& path) {
+    ignore_lease_break_signal();
+    if (::fcntl(fd, F_SETSIG, 0) != 0) return std::unexpected(last_error("fcntl(F_SETSIG)", path.string()));
+    if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) return {};
+    const int code = errno;
+    // EAGAIN: another open descriptor exists — the sharing violation of an exclusive open.
+    if (code == EAGAIN || code == EWOULDBLOCK || code == EBUSY)
+        return std::unexpected(IoError::from_errno_as(code, ErrorKind::InUse, "fcntl(F_SETLEASE)", path.string()));
+    return std::unexpected(IoError::from_errno(code, "fcntl(F_SETLEASE)", path.string()));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// ExclusiveFile
+
+ExclusiveFile::~ExclusiveFile() { close_now(); }
+
+ExclusiveFile::ExclusiveFile(ExclusiveFile&& other) noexcept : fd_(other.fd_), leased_(other.leased_) {
+    other.fd_ = -1;
+    other.leased_ = false;
+}
+
+ExclusiveFile& ExclusiveFile::operator=(ExclusiveFile&& other) noexcept {
+    if (this != &other) {
+        close_now();
+        fd_ = other.fd_;
+        leased_ = other.leased_;
+        other.fd_ = -1;
+        other.leased_ = false;
+    }
+    return *this;
+}
+
+void ExclusiveFile::close_now() {
+    if (fd_ < 0) return;
+    // Release the lease first so a waiting opener is let go before the descriptor disappears.
+    if (leased_) (void)::fcntl(fd_, F_SETLEASE, F_UNLCK);
+    (void)::close(fd_);
+    fd_ = -1;
+    leased_ = false;
+}
+
+Result<ExclusiveFile> open_exclusive(const std::filesystem::path& path) {
+    // O_NOFOLLOW: a path swapped for a link fails here (ELOOP) instead of reaching the target.
+    // O_NONBLOCK: a FIFO or device node put in the file's place cannot stall the open, and an
+    // open that would wait for someone else's lease fails at once.
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_DSYNC | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == EWOULDBLOCK)  // another process holds a lease on the file
+            return std::unexpected(IoError::from_errno_as(code, ErrorKind::InUse, "open", path.string()));
+        return std::unexpected(IoError::from_errno(code, "open", path.string()));
+    }
+    ExclusiveFile file(fd);
+
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::unexpected(last_error("fstat", path.string()));
+    if (!S_ISREG(st.st_mode))
+        return std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "not a regular file"));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return std::unexpected(last_error("fcntl(F_SETFL)", path.string()));
+
+    if (auto lease = take_write_lease(fd, path); !lease) {
+        const auto code = lease.error().os_code();
+        if (lease.error().kind() == ErrorKind::InUse || !code || !lease_unavailable(*code))
+            return std::unexpected(lease.error());
+        return file;  // no lease to be had here: the open alone holds the file
+    }
+    file.leased_ = true;
+    return file;
+}
+
+Result<std::uint64_t> file_size(const ExclusiveFile& file) {
+    struct stat st {};
+    if (::fstat(file.descriptor(), &st) != 0) return std::unexpected(last_error("fstat"));
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+Result<void> write_all_at(ExclusiveFile& file, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    const std::uint64_t start = offset;
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(file.descriptor(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::unexpected(last_error("pwrite"));
+        }
+        if (n == 0) return std::unexpected(IoError::of_kind(ErrorKind::WriteZero, "failed to write whole buffer"));
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+        offset += static_cast<std::uint64_t>(n);
+    }
+    if (const auto* h = hooks(); h && h->after_write) h->after_write(file, start, offset - start);
+    return {};
+}
+
+Result<void> read_exact_at(ExclusiveFile& file, std::uint64_t offset, std::span<std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::pread(file.descriptor(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::unexpected(last_error("pread"));
+        }
+        if (n == 0) return std::unexpected(IoError::of_kind(ErrorKind::UnexpectedEof, "failed to fill whole buffer"));
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return {};
+}
+
+Result<void> flush_file(ExclusiveFile& file) {
+    // fsync, not fdatasync: the size changes (growth to the written length, truncation) must
+    // reach the medium too.
+    if (::fsync(file.descriptor()) != 0) return std::unexpected(last_error("fsync"));
+    if (const auto* h = hooks(); h && h->after_flush) h->after_flush(file);
+    return {};
+}
+
+Result<void> truncate_file(ExclusiveFile& file, std::uint64_t length) {
+    if (::ftruncate(file.descriptor(), static_cast<off_t>(length)) != 0)
+        return std::unexpected(last_error("ftruncate"));
+    return {};
+}
+
+Result<void> drop_cached_pages(ExclusiveFile& file) {
+    // Pages written with O_DSYNC are clean, so DONTNEED really drops them.
+    const int rc = ::posix_fadvise(file.descriptor(), 0, 0, POSIX_FADV_DONTNEED);
+    if (rc != 0) return std::unexpected(IoError::from_errno(rc, "posix_fadvise"));
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------
+// Attributes and renames
+
+Result<FileAttributes> attributes_no_follow(const std::filesystem::path& path) {
+    struct statx sx {};
+    const unsigned mask = STATX_TYPE | STATX_NLINK | STATX_SIZE | STATX_BLOCKS;
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &sx) != 0)
+        return std::unexpected(last_error("statx", path.string()));
+    FileAttributes a;
+    if (S_ISREG(sx.stx_mode)) a.type = FileType::Regular;
+    else if (S_ISDIR(sx.stx_mode)) a.type = FileType::Directory;
+    else if (S_ISLNK(sx.stx_mode)) a.type = FileType::Symlink;
+    a.size = sx.stx_size;
+    a.allocated = sx.stx_blocks * 512;  // st_blocks counts 512-byte units whatever the block size
+    a.links = sx.stx_nlink;
+    a.compressed = (sx.stx_attributes_mask & STATX_ATTR_COMPRESSED) && (sx.stx_attributes & STATX_ATTR_COMPRESSED);
+    a.encrypted = (sx.stx_attributes_mask & STATX_ATTR_ENCRYPTED) && (sx.stx_attributes & STATX_ATTR_ENCRYPTED);
+    return a;
+}
+
+bool exists_following_links(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+Result<void> rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
+        return std::unexpected(last_error("renameat2", from.string()));
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------
+// Randomness and clocks
+
+Result<void> random_bytes(std::span<std::uint8_t> bytes) {
+    if (const auto* h = hooks(); h && h->random_source) {
+        if (h->random_source(bytes)) return {};
+        return std::unexpected(IoError::from_errno(ENOSYS, "getrandom"));
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::getrandom(bytes.data(), bytes.size(), 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::unexpected(last_error("getrandom"));
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+std::uint64_t realtime_nanoseconds() {
+    timespec ts{};
+    if (::clock_gettime(CLOCK_REALTIME, &ts) != 0 || ts.tv_sec < 0) return 0;
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1'000'000'000ULL + static_cast<std::uint64_t>(ts.tv_nsec);
+}
+
+std::uint32_t process_id() { return static_cast<std::uint32_t>(::getpid()); }
+
+void test_hooks::install_file_hooks(const FileHooks* h) { g_hooks.store(h, std::memory_order_release); }
+
+}  // namespace plataforma

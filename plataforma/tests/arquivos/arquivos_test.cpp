@@ -1,0 +1,166 @@
+// The file layer's own promises: the exclusive open keeps other processes out and survives a
+// lease break, only regular files open, renames never replace, and tree removal stays inside
+// its own file system.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "plataforma/arquivos.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArquivosTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "velmora-arquivos-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    static void write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    static std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    fs::path dir_;
+};
+
+// Runs `body` in a child process and returns its exit code.
+template <class F>
+pid_t spawn(F body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    return pid;
+}
+
+int exit_code(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(ArquivosTest, HeldFileKeepsOthersOutAndALeaseBreakNeverEndsTheProcess) {
+    const fs::path file = dir_ / "f";
+    write(file, "conteudo");
+    auto held = plataforma::open_exclusive(file);
+    ASSERT_TRUE(held.has_value()) << held.error().text();
+    if (!held->leased()) GTEST_SKIP() << "this file system offers no leases; exclusivity rests on the open alone";
+
+    // An open that may not wait is refused while the file is held.
+    const pid_t quick = spawn([&] {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        return fd < 0 && errno == EWOULDBLOCK ? 0 : 1;
+    });
+    EXPECT_EQ(exit_code(quick), 0);
+    // A second exclusive open (here or in another Velmora) reads as "in use".
+    const auto second = plataforma::open_exclusive(file);
+    ASSERT_FALSE(second.has_value());
+    EXPECT_EQ(second.error().kind(), plataforma::ErrorKind::InUse);
+
+    // An open that waits breaks the lease: the kernel signals us, and we must live through it.
+    const pid_t waiting = spawn([&] { return ::open(file.c_str(), O_RDONLY) >= 0 ? 0 : 1; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (::fcntl(held->descriptor(), F_GETLEASE) == F_WRLCK && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_NE(::fcntl(held->descriptor(), F_GETLEASE), F_WRLCK) << "the waiting open never broke the lease";
+    ASSERT_TRUE(plataforma::write_all_at(*held, 0, std::span<const std::uint8_t>(
+                                                       reinterpret_cast<const std::uint8_t*>("X"), 1)));
+    held = plataforma::Result<plataforma::ExclusiveFile>(plataforma::ExclusiveFile());  // release: the opener goes on
+    EXPECT_EQ(exit_code(waiting), 0);
+    EXPECT_EQ(read(file), "Xonteudo");
+}
+
+TEST_F(ArquivosTest, OnlyARegularFileOpensAndNothingIsWrittenOtherwise) {
+    write(dir_ / "alvo", "intacto");
+    fs::create_symlink(dir_ / "alvo", dir_ / "link");
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    fs::create_directory(dir_ / "pasta");
+    struct Case {
+        const char* name;
+        int os_code;  // 0: an error of kind InvalidInput without an OS code
+    };
+    for (const Case c : {Case{"link", ELOOP}, Case{"fifo", 0}, Case{"pasta", EISDIR}, Case{"nada", ENOENT}}) {
+        const auto f = plataforma::open_exclusive(dir_ / c.name);
+        ASSERT_FALSE(f.has_value()) << c.name;
+        if (c.os_code) {
+            EXPECT_EQ(f.error().os_code(), c.os_code) << c.name;
+        } else {
+            EXPECT_EQ(f.error().kind(), plataforma::ErrorKind::InvalidInput) << c.name;
+        }
+    }
+    EXPECT_EQ(read(dir_ / "alvo"), "intacto");
+}
+
+TEST_F(ArquivosTest, ShortReadIsAnUnexpectedEnd) {
+    write(dir_ / "f", "abc");
+    auto f = plataforma::open_exclusive(dir_ / "f");
+    ASSERT_TRUE(f.has_value());
+    std::uint8_t buf[4];
+    const auto r = plataforma::read_exact_at(*f, 0, buf);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error().kind(), plataforma::ErrorKind::UnexpectedEof);
+    EXPECT_EQ(r.error().text(), "failed to fill whole buffer");
+    EXPECT_TRUE(plataforma::read_exact_at(*f, 1, std::span(buf, 2)));
+    EXPECT_EQ(buf[0], 'b');
+    EXPECT_EQ(plataforma::file_size(*f), 3u);
+}
+
+TEST_F(ArquivosTest, RenameNeverReplacesAnExistingEntry) {
+    write(dir_ / "de", "origem");
+    write(dir_ / "arquivo", "outro");
+    fs::create_symlink(dir_ / "nenhum", dir_ / "link-solto");
+    fs::create_directory(dir_ / "pasta");
+    for (const char* taken : {"arquivo", "link-solto", "pasta"}) {
+        const auto r = plataforma::rename_no_replace(dir_ / "de", dir_ / taken);
+        ASSERT_FALSE(r.has_value()) << taken;
+        EXPECT_EQ(r.error().os_code(), EEXIST) << taken;
+    }
+    EXPECT_EQ(read(dir_ / "de"), "origem");
+    EXPECT_EQ(read(dir_ / "arquivo"), "outro");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link-solto"));
+    ASSERT_TRUE(plataforma::rename_no_replace(dir_ / "de", dir_ / "livre"));
+    EXPECT_EQ(read(dir_ / "livre"), "origem");
+}
+
+// A file system mounted inside the tree is not emptied. Runs in a child with a mount
+// namespace of its own, so nothing of the machine's mounts changes.
+TEST_F(ArquivosTest, RemoveTreeDoesNotEnterAFileSystemMountedInside) {
+    const fs::path outside = dir_ / "fora";
+    const fs::path tree = dir_ / "arvore";
+    fs::create_directories(outside);
+    fs::create_directories(tree / "montado");
+    write(outside / "guardado", "sim");
+    const pid_t child = spawn([&] {
+        if (::unshare(CLONE_NEWNS) != 0) return 77;
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+        if (::mount("velmora-teste", (tree / "montado").c_str(), "tmpfs", 0, nullptr) != 0) return 77;
+        std::ofstream((tree / "montado" / "dentro")) << "fica";
+        const auto r = plataforma::remove_tree(tree);
+        const bool kept = fs::exists(tree / "montado" / "dentro");
+        ::umount((tree / "montado").c_str());
+        return !r.has_value() && kept ? 0 : 1;
+    });
+    const int code = exit_code(child);
+    if (code == 77) GTEST_SKIP() << "needs root to make a mount namespace with a tmpfs";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(read(outside / "guardado"), "sim");
+}
+
+}  // namespace

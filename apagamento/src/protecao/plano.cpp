@@ -1,0 +1,312 @@
+// The plan walk: chosen paths in the caller's order, each folder depth-first with its
+// children sorted by name, every item read without following links.
+//
+// The walk keeps its own stack and reaches every entry relative to its open folder, so no
+// depth and no path length makes it fail; only the recorded paths grow.
+
+#include <algorithm>
+#include <cstddef>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "apagamento/idioma.hpp"
+#include "apagamento/protecao.hpp"
+#include "plataforma/diretorios.hpp"
+
+namespace apagamento {
+
+RefusalReason RefusalReason::protegida(ProtectionKind kind, std::string explanation) {
+    RefusalReason r;
+    r.tipo = Tag::protegida;
+    r.recusa = kind;
+    r.explicacao = std::move(explanation);
+    return r;
+}
+
+RefusalReason RefusalReason::contains_protected(ProtectionKind kind, std::string explanation) {
+    RefusalReason r = protegida(kind, std::move(explanation));
+    r.contem = true;
+    return r;
+}
+
+RefusalReason RefusalReason::several_names(std::uint32_t names) {
+    RefusalReason r;
+    r.tipo = Tag::varios_nomes;
+    r.nomes = names;
+    return r;
+}
+
+RefusalReason RefusalReason::missing() { return RefusalReason{}; }
+
+RefusalReason RefusalReason::no_access(std::string message) {
+    RefusalReason r;
+    r.tipo = Tag::sem_acesso;
+    r.mensagem = std::move(message);
+    return r;
+}
+
+namespace {
+
+using plataforma::EntryInfo;
+using plataforma::EntryKind;
+using plataforma::Folder;
+
+// Folders deeper than this many levels above the current one give their descriptor back and
+// are reopened through ".." on the way up, so a deep tree never runs out of descriptors.
+constexpr std::size_t kOpenFolders = 64;
+
+std::string_view without_trailing_slashes(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    return path;
+}
+
+void join(std::string& base, std::string_view name) {
+    if (!base.ends_with('/')) base += '/';
+    base += name;
+}
+
+// A folder being walked. Its path and canonical form are prefixes of the walk's buffers.
+struct Frame {
+    Folder folder;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::vector<std::string> names;
+    std::size_t next = 0;
+    std::size_t path_length = 0;
+    std::size_t canonical_length = 0;
+};
+
+// Where a chosen path leads: what the item is and its canonical absolute form.
+struct Located {
+    std::string_view item;  // the path without trailing "/", as used to reach the item
+    plataforma::Result<EntryInfo> info;
+    plataforma::Result<std::string> canonical;
+};
+
+class PlanWalk {
+public:
+    PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeFn& probe);
+    void walk_chosen(const std::string& path);
+    ErasePlan take() { return std::move(plan_); }
+
+private:
+    void refuse(std::string_view path, RefusalReason reason);
+    void refuse_protected(std::string_view path, ProtectionKind kind);
+    void refuse_error(std::string_view path, const plataforma::IoError& error);
+    void chosen_item(const std::string& path, const std::string& form, const Located& at);
+    bool is_root(const std::string& path, const std::string& form, const Located& at) const;
+    const ProtectedEntry* protection(const std::string& form, const Located& at) const;
+    void file_item(const std::string& path, std::uint64_t size);
+    void enter(Folder folder, const EntryInfo& info);
+    void run();
+    void step();
+    void leave();
+
+    bool already_met(const std::string& canonical) const;
+    bool met_by_earlier_choice() const;
+
+    std::vector<ProtectedEntry> list_;
+    const FileProbeFn& probe_;
+    ErasePlan plan_;
+    // What was met, by canonical form: on Linux two texts name the same item exactly when
+    // their canonical forms are equal (case kept, links in parent folders resolved). Rather
+    // than one key per item, the walk keeps the chosen items and the listing of every folder
+    // it walked: an item was met when it was chosen or was listed in a walked folder. Inside
+    // one chosen folder no item comes twice (links and mounts are not entered), so its
+    // entries need checking only against chosen items that lie below it.
+    std::set<std::string> chosen_met_;  // ordered: what lies below a folder is one range
+    std::unordered_map<std::string, std::vector<std::string>> listed_;
+    bool chosen_inside_ = false;  // an earlier chosen item lies inside the folder being walked
+    // Chosen paths that lead to no item, by comparison form.
+    std::unordered_set<std::string> seen_forms_;
+    std::vector<Frame> stack_;
+    std::string path_;       // the item in work as met; each frame's path is a prefix
+    std::string canonical_;  // its canonical form; each frame's canonical form is a prefix
+};
+
+PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeFn& probe) : probe_(probe) {
+    // A location named through a link is protected under its canonical form too, right after
+    // the entry itself so that list order still decides the kind.
+    for (const ProtectedEntry& e : list) {
+        list_.push_back(e);
+        if (!e.path.starts_with('/')) continue;
+        auto real = plataforma::resolve_path(e.path);
+        if (real && *real != e.path) list_.push_back(ProtectedEntry{std::move(*real), e.kind, e.covers_contents});
+    }
+}
+
+void PlanWalk::refuse(std::string_view path, RefusalReason reason) {
+    plan_.recusados.push_back(RefusedItem{std::string(path), std::move(reason)});
+}
+
+void PlanWalk::refuse_protected(std::string_view path, ProtectionKind kind) {
+    const LanguageCode language = current_language();
+    refuse(path, RefusalReason::protegida(kind, localize(language, explanation_id(kind))));
+}
+
+void PlanWalk::refuse_error(std::string_view path, const plataforma::IoError& error) {
+    if (error.kind() == plataforma::ErrorKind::NotFound) return refuse(path, RefusalReason::missing());
+    refuse(path, RefusalReason::no_access(io_error_message(error)));
+}
+
+void PlanWalk::walk_chosen(const std::string& path) {
+    const std::string form = normalize_path(path);
+    const std::string_view item = without_trailing_slashes(path);
+    const Located at{item, plataforma::entry_info(Folder::working(), std::string(item)),
+                     plataforma::canonical_location(path)};
+    if (at.info && at.canonical) {
+        if (already_met(*at.canonical)) return;
+        chosen_met_.insert(*at.canonical);
+    } else if (!seen_forms_.insert(form).second) {
+        return;
+    }
+    plan_.escolhidos.push_back(path);
+    chosen_item(path, form, at);
+}
+
+bool PlanWalk::already_met(const std::string& canonical) const {
+    if (chosen_met_.contains(canonical)) return true;
+    const std::size_t slash = canonical.rfind('/');
+    if (slash == std::string::npos || slash + 1 == canonical.size()) return false;
+    const auto folder = listed_.find(canonical.substr(0, std::max<std::size_t>(slash, 1)));
+    return folder != listed_.end() &&
+           std::binary_search(folder->second.begin(), folder->second.end(), canonical.substr(slash + 1));
+}
+
+// Whether the entry in the buffers is an item chosen (and met) before this walk.
+bool PlanWalk::met_by_earlier_choice() const { return chosen_inside_ && chosen_met_.contains(canonical_); }
+
+bool PlanWalk::is_root(const std::string& path, const std::string& form, const Located& at) const {
+    // On Linux only "/" (and nothing) is a root by its text; a drive root is the top of any
+    // mounted file system, told by the item itself.
+    if (is_windows_form(path) ? is_root_form(form) : form.empty() || form == "/") return true;
+    if (at.canonical && *at.canonical == "/") return true;
+    return at.info && at.info->mount_root;
+}
+
+const ProtectedEntry* PlanWalk::protection(const std::string& form, const Located& at) const {
+    if (const ProtectedEntry* e = protected_match(form, list_)) return e;
+    return at.canonical ? protected_match(*at.canonical, list_) : nullptr;
+}
+
+void PlanWalk::chosen_item(const std::string& path, const std::string& form, const Located& at) {
+    if (is_root(path, form, at)) return refuse_protected(path, ProtectionKind::raiz);
+    if (const ProtectedEntry* e = protection(form, at)) return refuse_protected(path, e->kind);
+    if (!at.info) return refuse_error(path, at.info.error());
+    // Without its canonical form the item's protection cannot be told: leave it alone.
+    if (!at.canonical) return refuse_error(path, at.canonical.error());
+    const EntryInfo& info = *at.info;
+    // "file/" names nothing (ENOTDIR), as for every other program on this system.
+    if (at.item.size() != path.size() && (info.kind == EntryKind::File || info.kind == EntryKind::Special))
+        return refuse(path, RefusalReason::missing());
+    if (info.kind == EntryKind::Symlink || info.kind == EntryKind::Special) {
+        // A shortcut is deleted by its own name: "link/" would name the link's target.
+        plan_.atalhos.emplace_back(at.item);
+        return;
+    }
+    if (info.kind == EntryKind::File) return file_item(path, info.size);
+
+    const ProtectedEntry* inside = contained_protected(form, list_);
+    if (!inside) inside = contained_protected(*at.canonical, list_);
+    if (inside) {
+        refuse(path, RefusalReason::contains_protected(inside->kind, localize_plain("recusa-contem")));
+        return;
+    }
+    auto folder = plataforma::open_folder(Folder::working(), std::string(at.item), info);
+    if (!folder) return refuse_error(path, folder.error());
+    path_ = path;
+    canonical_ = *at.canonical;
+    const std::string below = canonical_ + "/";
+    const auto first_below = chosen_met_.lower_bound(below);
+    chosen_inside_ = first_below != chosen_met_.end() && first_below->starts_with(below);
+    enter(std::move(*folder), info);
+    run();
+}
+
+void PlanWalk::file_item(const std::string& path, std::uint64_t size) {
+    auto probe = probe_(path);
+    if (!probe) return refuse(path, RefusalReason::no_access(io_error_message(probe.error())));
+    if (probe->links >= 2) return refuse(path, RefusalReason::several_names(probe->links));
+    const bool uncertain = probe->compressed || probe->encrypted || probe->sparse;
+    plan_.itens.push_back(PlanItem{path, size, std::move(probe->streams), uncertain});
+    plan_.bytes += size;
+    plan_.limpar_espaco_depois = plan_.limpar_espaco_depois || uncertain;
+}
+
+// Lists the folder whose path and canonical form are in the buffers and puts it on the stack;
+// a folder that cannot be listed is refused and not removed later.
+void PlanWalk::enter(Folder folder, const EntryInfo& info) {
+    auto names = plataforma::list_folder(folder);
+    if (!names) return refuse_error(path_, names.error());
+    std::sort(names->begin(), names->end());  // byte order: "B.txt" before "a.txt", "a" before "a.txt"
+    if (stack_.size() >= kOpenFolders) stack_[stack_.size() - kOpenFolders].folder.close();
+    stack_.push_back(Frame{std::move(folder), info.device, info.inode, std::move(*names), 0, path_.size(),
+                           canonical_.size()});
+}
+
+void PlanWalk::run() {
+    while (!stack_.empty()) {
+        if (stack_.back().next < stack_.back().names.size()) step();
+        else leave();
+    }
+}
+
+void PlanWalk::step() {
+    Frame& top = stack_.back();
+    const std::string& name = top.names[top.next++];
+    path_.resize(top.path_length);
+    join(path_, name);
+    canonical_.resize(top.canonical_length);
+    join(canonical_, name);
+    if (met_by_earlier_choice()) return;
+    // No protected location lies below a chosen folder that was walked (the contained check
+    // refused it otherwise), so nothing found inside can match the list.
+    auto info = plataforma::entry_info(top.folder, name);
+    if (!info) return refuse_error(path_, info.error());
+    const bool mount = info->mount_root || (!info->mount_root_known && info->device != top.device);
+    if (mount || info->kind == EntryKind::Symlink || info->kind == EntryKind::Special) {
+        plan_.atalhos.push_back(path_);
+        return;
+    }
+    if (info->kind == EntryKind::File) return file_item(path_, info->size);
+    auto folder = plataforma::open_folder(top.folder, name, *info);
+    if (!folder) return refuse_error(path_, folder.error());
+    enter(std::move(*folder), *info);  // `top` may move: not used after this
+}
+
+// The folder on top is done: it goes to `pastas` after everything found inside it.
+void PlanWalk::leave() {
+    Frame done = std::move(stack_.back());
+    stack_.pop_back();
+    plan_.pastas.push_back(path_.substr(0, done.path_length));
+    listed_.emplace(canonical_.substr(0, done.canonical_length), std::move(done.names));
+    if (stack_.empty() || stack_.back().folder.is_open()) return;
+    Frame& parent = stack_.back();
+    auto reopened = plataforma::open_parent_folder(done.folder, parent.device, parent.inode);
+    if (reopened) {
+        parent.folder = std::move(*reopened);
+        return;
+    }
+    // The folder moved while its descendants were walked: what is left in it was listed but
+    // cannot be reached, so it is refused rather than silently dropped.
+    for (; parent.next < parent.names.size(); ++parent.next) {
+        path_.resize(parent.path_length);
+        join(path_, parent.names[parent.next]);
+        canonical_.resize(parent.canonical_length);
+        join(canonical_, parent.names[parent.next]);
+        if (!met_by_earlier_choice()) refuse(path_, RefusalReason::no_access(io_error_message(reopened.error())));
+    }
+}
+
+}  // namespace
+
+ErasePlan build_plan(const std::vector<std::string>& chosen, const std::vector<ProtectedEntry>& protected_list,
+                     const FileProbeFn& probe) {
+    PlanWalk walk(protected_list, probe);
+    for (const std::string& path : chosen) walk.walk_chosen(path);
+    return walk.take();
+}
+
+}  // namespace apagamento

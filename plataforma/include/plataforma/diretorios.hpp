@@ -1,0 +1,103 @@
+#pragma once
+// Folders, read descriptor-relatively: what an entry is (without following links), opening a
+// folder so that what was examined is what gets listed, listing its names, and the canonical
+// form of a path. Walks built on these never follow links and never fail for depth or path
+// length: every step names one entry relative to an open folder.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plataforma/erro.hpp"
+
+namespace plataforma {
+
+enum class EntryKind {
+    File,       // a regular file
+    Directory,
+    Symlink,
+    Special,    // FIFO, socket, character or block device: never opened by a walk
+};
+
+// What an entry is, read without following a final link and without triggering an automount.
+struct EntryInfo {
+    EntryKind kind = EntryKind::File;
+    // The root of a mounted file system: another file system begins here. Where the kernel
+    // cannot tell (before Linux 5.8), `mount_root_known` is false and a walk compares devices.
+    bool mount_root = false;
+    bool mount_root_known = false;
+    std::uint64_t size = 0;
+    std::uint64_t device = 0;  // identity, to tell a mount point and to check that the folder
+    std::uint64_t inode = 0;   // opened for listing is the one examined
+};
+
+// An open folder, used as the base of descriptor-relative calls. Move-only; closes on
+// destruction. `Folder::working()` stands for the working folder and owns nothing.
+class Folder {
+public:
+    Folder() = default;
+    Folder(int fd, std::uint64_t device, std::uint64_t inode) : fd_(fd), device_(device), inode_(inode) {}
+    Folder(Folder&& other) noexcept;
+    Folder& operator=(Folder&& other) noexcept;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() { close(); }
+
+    [[nodiscard]] static Folder working();
+
+    [[nodiscard]] bool is_open() const { return fd_ >= 0 || working_; }
+    // The descriptor to pass as the base of *at() calls (AT_FDCWD for the working folder).
+    [[nodiscard]] int fd() const;
+    [[nodiscard]] std::uint64_t device() const { return device_; }
+    [[nodiscard]] std::uint64_t inode() const { return inode_; }
+    // Closes now; close(2) of a folder descriptor has nothing to report worth acting on.
+    void close() noexcept;
+
+private:
+    int fd_ = -1;
+    bool working_ = false;
+    std::uint64_t device_ = 0;
+    std::uint64_t inode_ = 0;
+};
+
+// statx of `name` relative to `at`, without following a final link (AT_SYMLINK_NOFOLLOW,
+// AT_NO_AUTOMOUNT). `name` must not contain a NUL character (InvalidInput otherwise).
+[[nodiscard]] Result<EntryInfo> entry_info(const Folder& at, const std::string& name);
+
+// Opens the folder `name` relative to `at` for listing, without following a final link, and
+// checks that it is still the entry `seen` describes (same device and inode); an entry swapped
+// since it was examined fails as NotFound.
+[[nodiscard]] Result<Folder> open_folder(const Folder& at, const std::string& name, const EntryInfo& seen);
+
+// Opens the folder that holds `child` (its ".."), checking that it is the folder with the given
+// identity; used to come back to a folder whose descriptor was closed to spare descriptors.
+[[nodiscard]] Result<Folder> open_parent_folder(const Folder& child, std::uint64_t device, std::uint64_t inode);
+
+// The names in a folder, "." and ".." left out, in the order the file system gives them.
+// A failure of the first read is the result; a failure of a later read ends the listing with
+// the names read so far.
+[[nodiscard]] Result<std::vector<std::string>> list_folder(const Folder& folder);
+
+// The absolute form of `path` with every link, ".", ".." and repeated "/" resolved in the
+// folders that lead to it, while its last component is kept as it stands (a link stays the
+// link). Trailing "/" are ignored; a last component "." or ".." is resolved as well. The item
+// itself need not exist; the folder that holds it must.
+[[nodiscard]] Result<std::string> canonical_location(std::string_view path);
+
+// realpath(3) of `path`: every component resolved, the last one as well.
+[[nodiscard]] Result<std::string> resolve_path(std::string_view path);
+
+// Fault injection for tests: the installed hook is asked before each entry_info ("statx") and
+// open_folder ("openat") with the entry's name, and returns the errno the call then fails
+// with, or 0 to let it run (root reads every folder, so permissions cannot stage this).
+namespace test_hooks {
+struct FolderHooks {
+    std::function<int(std::string_view call, std::string_view name)> fail;
+};
+// Installs `hooks` (nullptr removes them). The caller keeps them alive while installed.
+void install_folder_hooks(const FolderHooks* hooks);
+}  // namespace test_hooks
+
+}  // namespace plataforma

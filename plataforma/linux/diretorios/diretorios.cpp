@@ -1,0 +1,179 @@
+#include "plataforma/diretorios.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+namespace plataforma {
+
+namespace {
+
+std::atomic<const test_hooks::FolderHooks*> installed_hooks{nullptr};
+
+// The errno a test wants this call to fail with, or 0.
+int injected_failure(std::string_view call, std::string_view name) {
+    const test_hooks::FolderHooks* hooks = installed_hooks.load(std::memory_order_acquire);
+    return hooks && hooks->fail ? hooks->fail(call, name) : 0;
+}
+
+bool has_nul(std::string_view s) { return s.find('\0') != std::string_view::npos; }
+
+IoError nul_in_path(std::string call, std::string_view path) {
+    return IoError::from_errno(EINVAL, std::move(call), std::string(path));
+}
+
+EntryKind kind_of_mode(unsigned mode) {
+    switch (mode & S_IFMT) {
+        case S_IFREG: return EntryKind::File;
+        case S_IFDIR: return EntryKind::Directory;
+        case S_IFLNK: return EntryKind::Symlink;
+        default: return EntryKind::Special;
+    }
+}
+
+}  // namespace
+
+Folder::Folder(Folder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), working_(std::exchange(other.working_, false)),
+      device_(other.device_), inode_(other.inode_) {}
+
+Folder& Folder::operator=(Folder&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        working_ = std::exchange(other.working_, false);
+        device_ = other.device_;
+        inode_ = other.inode_;
+    }
+    return *this;
+}
+
+Folder Folder::working() {
+    Folder f;
+    f.working_ = true;
+    return f;
+}
+
+int Folder::fd() const { return working_ ? AT_FDCWD : fd_; }
+
+void Folder::close() noexcept {
+    if (fd_ >= 0) (void)::close(fd_);
+    fd_ = -1;
+    working_ = false;
+}
+
+Result<EntryInfo> entry_info(const Folder& at, const std::string& n) {
+    if (has_nul(n)) return std::unexpected(nul_in_path("statx", n));
+    if (const int e = injected_failure("statx", n)) return std::unexpected(IoError::from_errno(e, "statx", n));
+    struct statx sx {};
+    // Only what the walk needs: asking for less lets network file systems answer from cache.
+    if (::statx(at.fd(), n.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_SIZE | STATX_INO,
+                &sx) != 0)
+        return std::unexpected(last_error("statx", n));
+    EntryInfo info;
+    info.kind = kind_of_mode(sx.stx_mode);
+    info.size = sx.stx_size;
+    info.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    info.inode = sx.stx_ino;
+    info.mount_root_known = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0;
+    info.mount_root = info.mount_root_known && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+    return info;
+}
+
+namespace {
+
+// Wraps a freshly opened folder descriptor, checking it is the expected entry.
+Result<Folder> adopt_checked(int fd, std::string_view name, std::uint64_t device, std::uint64_t inode) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        IoError e = last_error("fstat", std::string(name));
+        (void)::close(fd);
+        return std::unexpected(std::move(e));
+    }
+    Folder folder(fd, st.st_dev, st.st_ino);
+    if (st.st_dev != device || st.st_ino != inode)
+        return std::unexpected(IoError::from_errno(ENOENT, "openat", std::string(name)));
+    return folder;
+}
+
+}  // namespace
+
+Result<Folder> open_folder(const Folder& at, const std::string& n, const EntryInfo& seen) {
+    if (has_nul(n)) return std::unexpected(nul_in_path("openat", n));
+    if (const int e = injected_failure("openat", n)) return std::unexpected(IoError::from_errno(e, "openat", n));
+    const int fd = ::openat(at.fd(), n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::unexpected(last_error("openat", n));
+    return adopt_checked(fd, n, seen.device, seen.inode);
+}
+
+Result<Folder> open_parent_folder(const Folder& child, std::uint64_t device, std::uint64_t inode) {
+    const int fd = ::openat(child.fd(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::unexpected(last_error("openat", ".."));
+    return adopt_checked(fd, "..", device, inode);
+}
+
+Result<std::vector<std::string>> list_folder(const Folder& folder) {
+    // One large buffer keeps the number of getdents64 calls low on big folders.
+    constexpr std::size_t kBuffer = 64 * 1024;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kBuffer);
+    std::vector<std::string> names;
+    for (bool first = true;; first = false) {
+        const ssize_t got = ::getdents64(folder.fd(), buffer.get(), kBuffer);
+        if (got < 0) {
+            if (first) return std::unexpected(last_error("getdents64"));
+            break;  // a later failure ends the listing with what was read
+        }
+        if (got == 0) break;
+        for (ssize_t off = 0; off < got;) {
+            const auto* d = reinterpret_cast<const struct dirent64*>(buffer.get() + off);
+            off += d->d_reclen;
+            const char* n = d->d_name;
+            if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+            names.emplace_back(n);
+        }
+    }
+    return names;
+}
+
+Result<std::string> resolve_path(std::string_view path) {
+    if (has_nul(path)) return std::unexpected(nul_in_path("realpath", path));
+    const std::string p(path);
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(p.c_str(), nullptr), &std::free);
+    if (!resolved) return std::unexpected(last_error("realpath", p));
+    return std::string(resolved.get());
+}
+
+Result<std::string> canonical_location(std::string_view path) {
+    if (has_nul(path)) return std::unexpected(nul_in_path("realpath", path));
+    if (path.empty()) return std::unexpected(IoError::from_errno(ENOENT, "realpath"));
+    std::string_view p = path;
+    while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
+    if (p == "/") return std::string("/");
+    const std::size_t slash = p.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? p : p.substr(slash + 1);
+    if (last == "." || last == "..") return resolve_path(p);
+    const std::string_view parent = slash == std::string_view::npos ? std::string_view(".")
+                                    : slash == 0                    ? std::string_view("/")
+                                                                    : p.substr(0, slash);
+    auto base = resolve_path(parent);
+    if (!base) return base;
+    if (base->back() != '/') *base += '/';
+    *base += last;
+    return base;
+}
+
+void test_hooks::install_folder_hooks(const FolderHooks* hooks) {
+    installed_hooks.store(hooks, std::memory_order_release);
+}
+
+}  // namespace plataforma

@@ -1,0 +1,165 @@
+#include "plataforma/diretorios.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "plataforma/arquivos.hpp"
+
+namespace fs = std::filesystem;
+using namespace plataforma;
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "velmora-dir-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { (void)remove_tree(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    [[nodiscard]] const fs::path& path() const { return path_; }
+    [[nodiscard]] std::string operator/(std::string_view name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+void write_file(const std::string& path, std::size_t bytes) { std::ofstream(path) << std::string(bytes, 'x'); }
+
+}  // namespace
+
+TEST(EntryInfo, TellsKindsWithoutFollowingLinks) {
+    TempFolder t;
+    write_file(t / "f", 123);
+    fs::create_directory(t / "d");
+    fs::create_symlink(t / "d", t / "link");
+    fs::create_symlink(t / "nowhere", t / "dangling");
+    ASSERT_EQ(::mkfifo((t / "fifo").c_str(), 0600), 0);
+
+    const std::pair<const char*, EntryKind> cases[] = {
+        {"f", EntryKind::File},           {"d", EntryKind::Directory}, {"link", EntryKind::Symlink},
+        {"dangling", EntryKind::Symlink}, {"fifo", EntryKind::Special},
+    };
+    auto folder = open_folder(Folder::working(), t.path().string(), *entry_info(Folder::working(), t.path().string()));
+    ASSERT_TRUE(folder);
+    for (const auto& [name, kind] : cases) {
+        auto info = entry_info(*folder, name);
+        ASSERT_TRUE(info) << name;
+        EXPECT_EQ(info->kind, kind) << name;
+        EXPECT_FALSE(info->mount_root) << name;
+    }
+    EXPECT_EQ(entry_info(*folder, "f")->size, 123u);
+    EXPECT_EQ(entry_info(*folder, "missing").error().kind(), ErrorKind::NotFound);
+    EXPECT_EQ(entry_info(*folder, std::string("f\0g", 3)).error().kind(), ErrorKind::InvalidInput);
+}
+
+TEST(EntryInfo, SeesTheRootOfAMountedFileSystem) {
+    for (const char* mounted : {"/", "/proc"}) {
+        auto info = entry_info(Folder::working(), mounted);
+        ASSERT_TRUE(info) << mounted;
+        if (!info->mount_root_known) GTEST_SKIP() << "this kernel does not report mount roots through statx";
+        EXPECT_TRUE(info->mount_root) << mounted;
+    }
+}
+
+TEST(OpenFolder, RefusesALinkAndAnEntrySwappedSinceItWasExamined) {
+    TempFolder t;
+    fs::create_directory(t / "d");
+    fs::create_directory(t / "other");
+    fs::create_symlink(t / "d", t / "link");
+    const EntryInfo d = *entry_info(Folder::working(), t / "d");
+    EXPECT_TRUE(open_folder(Folder::working(), t / "d", d));
+    EXPECT_FALSE(open_folder(Folder::working(), t / "link", d));
+
+    fs::rename(t / "d", t / "gone");
+    fs::rename(t / "other", t / "d");
+    auto swapped = open_folder(Folder::working(), t / "d", d);
+    ASSERT_FALSE(swapped);
+    EXPECT_EQ(swapped.error().kind(), ErrorKind::NotFound);
+}
+
+TEST(OpenParentFolder, ComesBackOnlyToTheSameFolder) {
+    TempFolder t;
+    fs::create_directories(t / "a/b");
+    const EntryInfo a = *entry_info(Folder::working(), t / "a");
+    auto b = open_folder(Folder::working(), t / "a/b", *entry_info(Folder::working(), t / "a/b"));
+    ASSERT_TRUE(b);
+    auto back = open_parent_folder(*b, a.device, a.inode);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->inode(), a.inode);
+    EXPECT_FALSE(open_parent_folder(*b, a.device, a.inode + 1));
+}
+
+TEST(ListFolder, GivesEveryNameButDotAndDotDotAcrossManyReads) {
+    TempFolder t;
+    // Long names, so the listing needs several reads of the kernel's entries.
+    std::vector<std::string> want;
+    for (int i = 0; i < 1500; ++i) {
+        want.push_back(std::string(100, 'n') + std::to_string(i));
+        write_file(t / want.back(), 0);
+    }
+    auto folder = open_folder(Folder::working(), t.path().string(), *entry_info(Folder::working(), t.path().string()));
+    ASSERT_TRUE(folder);
+    auto names = list_folder(*folder);
+    ASSERT_TRUE(names);
+    std::sort(names->begin(), names->end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(*names, want);
+}
+
+TEST(CanonicalLocation, ResolvesTheFoldersOnTheWayButKeepsTheLastComponent) {
+    TempFolder t;
+    const std::string base = *resolve_path(t.path().string());
+    fs::create_directories(t / "real/sub");
+    fs::create_symlink(t / "real", t / "via");
+    fs::create_symlink(t / "real", t / "real/sub/up");
+    const std::pair<std::string, std::string> cases[] = {
+        {t / "via/x", base + "/real/x"},              // a link on the way is resolved
+        {t / "via", base + "/via"},                   // the last component stays the link
+        {t / "via/", base + "/via"},                  // trailing "/" ignored
+        {t / "real/sub/../sub//x", base + "/real/sub/x"},
+        {t / "real/sub/..", base + "/real"},          // a last ".." is resolved
+        {t / "real/sub/.", base + "/real/sub"},
+        {t / "real/sub/up/missing", base + "/real/missing"},  // the item need not exist
+        {"/", "/"},
+        {"//", "/"},
+    };
+    for (const auto& [path, want] : cases) {
+        auto got = canonical_location(path);
+        ASSERT_TRUE(got) << path;
+        EXPECT_EQ(*got, want) << path;
+    }
+    EXPECT_FALSE(canonical_location(t / "missing/x"));
+    EXPECT_FALSE(canonical_location(""));
+
+    const fs::path before = fs::current_path();
+    fs::current_path(t / "real");
+    EXPECT_EQ(*canonical_location("sub"), base + "/real/sub");
+    EXPECT_EQ(*canonical_location(".."), base);
+    fs::current_path(before);
+}
+
+TEST(FolderHooks, InjectFailuresByCallAndName) {
+    TempFolder t;
+    fs::create_directory(t / "d");
+    test_hooks::FolderHooks hooks{[](std::string_view call, std::string_view name) {
+        return call == "openat" && name.ends_with("/d") ? EACCES : 0;
+    }};
+    test_hooks::install_folder_hooks(&hooks);
+    const EntryInfo d = *entry_info(Folder::working(), t / "d");
+    auto opened = open_folder(Folder::working(), t / "d", d);
+    test_hooks::install_folder_hooks(nullptr);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().kind(), ErrorKind::PermissionDenied);
+    EXPECT_TRUE(open_folder(Folder::working(), t / "d", d));
+}

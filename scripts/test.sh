@@ -17,4 +17,6 @@ echo "== tests (release) =="
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 echo "== tests (address and undefined-behaviour sanitizers) =="
 ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+echo "== the page =="
+bash scripts/ui.sh || status=1
 exit $status

@@ -1,0 +1,119 @@
+// @vitest-environment jsdom
+import { render } from 'preact';
+import { act } from 'preact/test-utils';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { About } from '../bridge/types';
+import { App } from './App';
+import { DEFAULT_SCREENS, type FilesScreenProps } from './screens';
+
+const backend = vi.hoisted(() => ({
+  about: vi.fn<() => Promise<About>>(),
+  contextMenu: vi.fn<(on: boolean) => Promise<boolean>>(),
+  setLanguage: vi.fn(() => Promise.resolve()),
+}));
+vi.mock('../bridge/bridge', () => ({ ...backend, windowControl: vi.fn() }));
+
+const ABOUT: About = {
+  url: 'https://orvane.com',
+  versao: '0.1.1',
+  admin: false,
+  windows: true,
+  menu: false,
+  certificados: '/c',
+  abertos: [],
+};
+
+let root: HTMLElement;
+let dark = false;
+beforeEach(() => {
+  root = document.createElement('div');
+  document.body.append(root);
+  localStorage.clear();
+  dark = false;
+  vi.stubGlobal('matchMedia', () => ({ matches: dark }));
+  backend.about.mockResolvedValue(ABOUT);
+});
+afterEach(() => {
+  render(null, root);
+  root.remove();
+  document.documentElement.className = '';
+  vi.unstubAllGlobals();
+});
+
+const flush = () => act(() => new Promise<void>((r) => setTimeout(r, 0)));
+const $ = <T extends Element = HTMLElement>(sel: string) => root.querySelector(sel) as T;
+const click = (el: Element) => act(() => void el.dispatchEvent(new MouseEvent('click', { bubbles: true })));
+
+async function start(telas = DEFAULT_SCREENS) {
+  await act(() => render(<App telas={telas} />, root));
+  await flush();
+}
+
+describe('App start-up', () => {
+  it.each([
+    ['pt_pt', 'pt-PT'],
+    ['xx', 'en'],
+    ['ar', 'ar'],
+  ])('a stored %j starts the page in %s and tells the back end', async (stored, code) => {
+    localStorage.setItem('idioma', stored);
+    await start();
+    expect(document.documentElement.lang).toBe(code);
+    expect(document.documentElement.dir).toBe(code === 'ar' ? 'rtl' : 'ltr');
+    expect($<HTMLSelectElement>('.tb-lang select').value).toBe(code);
+    expect(backend.setLanguage).toHaveBeenLastCalledWith(code);
+    expect(localStorage.getItem('idioma')).toBe(stored); // the start writes nothing
+  });
+
+  it('treats an unknown stored theme as none, then stores the first choice against the system', async () => {
+    localStorage.setItem('tema', 'azul');
+    dark = true;
+    await start();
+    expect(document.documentElement.className).toBe('dark');
+    click($('.tb-btn'));
+    expect(document.documentElement.className).toBe('light');
+    expect(localStorage.getItem('tema')).toBe('claro');
+  });
+
+  it('hands the start-up paths to the Files screen once, even after leaving and coming back', async () => {
+    backend.about.mockResolvedValue({ ...ABOUT, abertos: ['/a', '/b', '/c'] });
+    const seen: string[][] = [];
+    function Files({ recebidos, onRecebidos }: FilesScreenProps) {
+      if (recebidos.length > 0) {
+        seen.push(recebidos);
+        queueMicrotask(onRecebidos);
+      }
+      return <div class="screen active" />;
+    }
+    await start({ ...DEFAULT_SCREENS, FilesScreen: Files });
+    await flush();
+    click(root.querySelectorAll('.nav-b')[2] as Element);
+    click(root.querySelectorAll('.nav-b')[0] as Element);
+    await flush();
+    expect(seen).toEqual([['/a', '/b', '/c']]);
+  });
+});
+
+describe('the right-click switch', () => {
+  it('shows what the back end reports, not what was asked', async () => {
+    backend.contextMenu.mockResolvedValue(false);
+    await start();
+    const toggle = $<HTMLButtonElement>('.toggle');
+    expect(toggle.disabled).toBe(false);
+    click(toggle);
+    expect(toggle.disabled).toBe(true); // while its own call runs
+    await flush();
+    expect(backend.contextMenu).toHaveBeenCalledWith(true);
+    expect(toggle.getAttribute('aria-checked')).toBe('false');
+    expect(toggle.disabled).toBe(false);
+  });
+
+  it.each([
+    ['no answer', () => Promise.reject('gone')],
+    ['windows false', () => Promise.resolve({ ...ABOUT, windows: false })],
+  ])('is disabled with %s', async (name, answer) => {
+    backend.about.mockImplementation(answer as () => Promise<About>);
+    await start();
+    expect($<HTMLButtonElement>('.toggle').disabled).toBe(true);
+    expect($('.rail-foot > p').textContent).toMatch(name === 'no answer' ? /^$/ : /0\.1\.1/);
+  });
+});

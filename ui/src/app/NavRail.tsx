@@ -1,0 +1,93 @@
+// The side rail: the five screens, the right-click card and the version line.
+import { useState } from 'preact/hooks';
+import { uiText } from '../i18n';
+import { contextMenu } from '../bridge/bridge';
+import type { About } from '../bridge/types';
+import { Icon } from '../shared';
+import { SCREENS, type ScreenId } from './screens';
+
+export interface NavRailProps {
+  screen: ScreenId;
+  busy: boolean;
+  onIr: (screen: ScreenId) => void;
+  about: About | null;
+  onMenu: (installed: boolean) => void;
+}
+
+export function NavRail({ screen, busy, onIr, about, onMenu }: NavRailProps) {
+  const versao = about?.versao;
+  return (
+    <aside class="rail">
+      <div class="rail-label">{uiText('nav-titulo')}</div>
+      <nav class="nav">
+        {SCREENS.map(({ id, icon }) => (
+          <button
+            key={id}
+            type="button"
+            class={id === screen ? 'nav-b on' : 'nav-b'}
+            disabled={busy && id !== screen}
+            onClick={() => id !== screen && onIr(id)}
+          >
+            <span class="nav-ic">
+              <Icon icon={icon} size={16} />
+            </span>
+            <span>
+              <b>{uiText(`nav-${id}`)}</b>
+              <small>{uiText(`nav-${id}-sub`)}</small>
+            </span>
+          </button>
+        ))}
+      </nav>
+      <div class="rail-foot">
+        <ContextMenuCard about={about} onMenu={onMenu} />
+        <p class="small muted">{versao ? uiText('rail-versao', { versao }) : ''}</p>
+      </div>
+    </aside>
+  );
+}
+
+interface ContextMenuCardProps {
+  about: About | null;
+  onMenu: (installed: boolean) => void;
+}
+
+/** Switches the two Explorer right-click entries; shows what the back end reports. */
+export function ContextMenuCard({ about, onMenu }: ContextMenuCardProps) {
+  const [running, setRunning] = useState(false);
+  const on = about?.menu ?? false;
+  const usable = about?.windows === true;
+  const toggle = async () => {
+    setRunning(true);
+    try {
+      onMenu(await contextMenu(!on));
+    } catch {
+      // A refused switch keeps its position.
+    } finally {
+      setRunning(false);
+    }
+  };
+  return (
+    <div class="card bloco menu-card">
+      <div class="aviso-linha">
+        <div class="conf-ic">
+          <Icon icon="mouseClick" size={17} />
+        </div>
+        <div class="menu-t">
+          <b>{uiText('menu-titulo')}</b>
+          <p class="small muted">{uiText('menu-sub')}</p>
+        </div>
+        <button
+          type="button"
+          class={on ? 'toggle on' : 'toggle'}
+          role="switch"
+          aria-checked={on ? 'true' : 'false'}
+          aria-label={uiText('menu-titulo')}
+          disabled={running || !usable}
+          onClick={toggle}
+        >
+          <i />
+        </button>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,3 @@
+export * from './languages';
+export { uiText, uiCount, type TextArgs } from './store';
+export { uiNumber, uiSize, uiDuration, uiIsolate } from './format';

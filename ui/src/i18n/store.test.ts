@@ -1,0 +1,50 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+
+// A small catalogue that shows the lookup rules on its own: ja lacks one message, both texts
+// define `dup`, and one entry does not parse.
+vi.mock('./texts', () => {
+  const texts = (telas: string, motor: string) => ({ telas, motor });
+  const empty = texts('', '');
+  return {
+    TEXTS: {
+      'pt-BR': texts('a = A pt\r\nb = B pt\r\ndup = first\r\n', 'dup = second\r\nc = C { $n }\r\n'),
+      ja: texts('a = A ja\r\nbroken = { $\r\ndup = ja\r\n', 'dup = again\r\n'),
+      'pt-PT': empty,
+      en: empty,
+      es: empty,
+      fr: empty,
+      de: empty,
+      it: empty,
+      ar: empty,
+    },
+  };
+});
+
+const log = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+const { uiText } = await import('./store');
+const { storeLanguage } = await import('./languages');
+
+afterEach(() => storeLanguage('pt-BR', false));
+
+describe('message lookup', () => {
+  it('falls back per message to pt-BR, then to the id itself', () => {
+    storeLanguage('ja', false);
+    expect(uiText('a')).toBe('A ja');
+    expect(uiText('b')).toBe('B pt');
+    expect(uiText('nowhere')).toBe('nowhere');
+    expect(uiText('broken')).toBe('broken');
+  });
+
+  it('keeps the first definition and reports the rejected one once per text', () => {
+    storeLanguage('pt-BR', false);
+    expect(uiText('dup')).toBe('first');
+    storeLanguage('ja', false);
+    expect(uiText('dup')).toBe('ja');
+    // Built once each, in the order first needed; one report per text with a rejection.
+    expect(log.mock.calls.map((c) => c[0]).sort()).toEqual(['locales/ja', 'locales/pt-BR']);
+  });
+
+  it('formats number arguments in the bundle\'s locale, without isolation marks', () => {
+    expect(uiText('c', { n: 1234.5 })).toBe('C 1.234,5');
+  });
+});

@@ -1,0 +1,59 @@
+// The dialog layout shared by the confirmation and the certificate panel.
+import type { ComponentChildren } from 'preact';
+import { uiText } from '../i18n';
+import { Icon, type IconName } from './Icon';
+
+export interface ModalCardProps {
+  /** The card's own class: `confirma` or `certifica`. */
+  kind: string;
+  titulo: string;
+  texto: string;
+  icon: IconName;
+  perigo?: boolean;
+  /** Closing through the backdrop and the cross; absent while closing is not allowed. */
+  onFechar?: () => void;
+  corpo: ComponentChildren;
+  /** The item at the foot's start, and the action buttons at its end. */
+  rodape: ComponentChildren;
+  acoes: ComponentChildren;
+}
+
+export function ModalCard(props: ModalCardProps) {
+  const { kind, titulo, texto, icon, perigo, onFechar } = props;
+  const onBackdrop = (e: MouseEvent) => {
+    if (e.target === e.currentTarget) onFechar?.();
+  };
+  return (
+    <div class="modal on" role="dialog" aria-modal="true" aria-label={titulo} onClick={onBackdrop}>
+      <div class={`card dialogo ${kind}`}>
+        <div class="dialogo-h">
+          <div class={perigo ? 'conf-ic perigo' : 'conf-ic'}>
+            <Icon icon={icon} size={20} />
+          </div>
+          <div class="dialogo-tt">
+            <h2 class="h3" style={{ margin: 0 }}>
+              {titulo}
+            </h2>
+            <p class="muted small" style={{ marginTop: '4px' }}>
+              {texto}
+            </p>
+          </div>
+          <button
+            type="button"
+            class="dialogo-x"
+            aria-label={uiText('fechar')}
+            disabled={!onFechar}
+            onClick={() => onFechar?.()}
+          >
+            <Icon icon="cross" size={16} />
+          </button>
+        </div>
+        <div class="dialogo-corpo">{props.corpo}</div>
+        <div class="dialogo-f">
+          {props.rodape}
+          <div class="end">{props.acoes}</div>
+        </div>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,72 @@
+// Small controls the screens share.
+import type { ComponentChildren } from 'preact';
+import { uiText } from '../i18n';
+import type { EraseMethod } from '../bridge/types';
+import { Icon } from './Icon';
+import { METHOD_TABLE, methodDescription, methodName } from './methods';
+
+/** A path or file name that reads left to right inside any text. */
+export function PathText({ text }: { text: string }) {
+  return <bdi dir="ltr">{text}</bdi>;
+}
+
+export interface ConsentCheckProps {
+  on: boolean;
+  onMudar: (on: boolean) => void;
+  children: ComponentChildren;
+}
+
+/** A tick box with its label; the caller holds the state. */
+export function ConsentCheck({ on, onMudar, children }: ConsentCheckProps) {
+  const onKeyDown = (e: KeyboardEvent) => {
+    if (e.key !== ' ' && e.key !== 'Enter') return;
+    e.preventDefault(); // Space would scroll the page
+    onMudar(!on);
+  };
+  return (
+    <div
+      class="consent"
+      role="checkbox"
+      aria-checked={on ? 'true' : 'false'}
+      tabIndex={0}
+      onClick={() => onMudar(!on)}
+      onKeyDown={onKeyDown}
+    >
+      <span class={on ? 'cbox on' : 'cbox'}>
+        <Icon icon="tick" size={16} />
+      </span>
+      <p>{children}</p>
+    </div>
+  );
+}
+
+export interface MethodChooserProps {
+  valor: string;
+  onMudar: (metodo: EraseMethod) => void;
+}
+
+/** The three erase methods as a radio group of tiles; holds no state of its own. */
+export function MethodChooser({ valor, onMudar }: MethodChooserProps) {
+  return (
+    <div class="options tres" role="radiogroup" aria-label={uiText('como-gravar')}>
+      {METHOD_TABLE.map(({ metodo }) => (
+        <button
+          key={metodo}
+          type="button"
+          class="opt"
+          role="radio"
+          aria-checked={metodo === valor ? 'true' : 'false'}
+          onClick={() => onMudar(metodo)}
+        >
+          <span class="radio">
+            <Icon icon="tick" size={12} />
+          </span>
+          <span class="opt-t">
+            <b>{methodName(metodo)}</b>
+            <span>{methodDescription(metodo)}</span>
+          </span>
+        </button>
+      ))}
+    </div>
+  );
+}

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libicu-dev libssl-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  util-linux e2fsprogs dosfstools exfatprogs python3
+  util-linux e2fsprogs dosfstools exfatprogs python3 xdg-utils pkexec
   chromium
 )
 

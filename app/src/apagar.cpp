@@ -1,0 +1,229 @@
+// The file erase command: checks the plan number, runs the erase job and files its result.
+
+#include <algorithm>
+#include <chrono>
+
+#include "apagamento/idioma.hpp"
+#include "app/comandos.hpp"
+#include "app/runtime.hpp"
+#include "plataforma/arquivos.hpp"
+#include "plataforma/diretorios.hpp"
+#include "plataforma/processo.hpp"
+
+namespace app {
+
+using apagamento::ErasePlan;
+using apagamento::FileFailure;
+using apagamento::FilesResult;
+using apagamento::OverwriteOutcome;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::uint64_t unix_seconds() { return plataforma::realtime_nanoseconds() / 1'000'000'000u; }
+
+std::string strip_trailing_slashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// A folder holds nothing now; false as well when it cannot be listed.
+bool empty_folder(const std::string& path) {
+    const auto here = plataforma::Folder::working();
+    const auto info = plataforma::entry_info(here, path);
+    if (!info || info->kind != plataforma::EntryKind::Directory) return false;
+    const auto folder = plataforma::open_folder(here, path, *info);
+    if (!folder) return false;
+    const auto names = plataforma::list_folder(*folder);
+    return names && names->empty();
+}
+
+// One plan item: its streams, then the file itself, renamed and deleted. Success, or the
+// first outcome that was not Done (with the error of a failed rename or deletion).
+OverwriteOutcome erase_item(const apagamento::PlanItem& item, apagamento::Verify verify,
+                            apagamento::EraseMethod metodo, std::uint64_t seed, const std::atomic<bool>& cancel,
+                            apagamento::FileProgressSink& sink) {
+    // The read-only bit here is the owner's missing write permission; a failure only means
+    // the overwrite will say what is wrong.
+    (void)plataforma::grant_owner_write(item.caminho);
+    for (const auto& stream : item.fluxos) {
+        auto outcome = apagamento::overwrite_file(item.caminho + ":" + stream, verify, metodo, seed, cancel, sink);
+        if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
+    }
+    auto outcome = apagamento::overwrite_file(item.caminho, verify, metodo, seed, cancel, sink);
+    if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
+    const auto renamed = apagamento::rename_random(item.caminho);
+    if (!renamed) return OverwriteOutcome::failed(renamed.error());
+    if (auto removed = plataforma::remove_file_at(renamed->string()); !removed)
+        return OverwriteOutcome::failed(removed.error());
+    return OverwriteOutcome::done();
+}
+
+void remove_shortcuts(const ErasePlan& plan, FilesResult& result) {
+    for (const auto& shortcut : plan.atalhos) {
+        // As a file first (a link is removed itself, its target untouched), else as a folder.
+        if (plataforma::remove_file_at(shortcut)) {
+            ++result.atalhos;
+            continue;
+        }
+        const auto as_folder = plataforma::remove_folder_at(shortcut);
+        if (as_folder) ++result.atalhos;
+        else result.falhas.push_back({shortcut, apagamento::io_error_message(as_folder.error())});
+    }
+}
+
+void remove_folders(const ErasePlan& plan, FilesResult& result) {
+    for (const auto& folder : plan.pastas) {
+        // A folder that cannot be listed or still holds something (a file that failed) stays,
+        // silently.
+        const std::string path = strip_trailing_slashes(folder);
+        if (!empty_folder(path)) continue;
+        const auto renamed = apagamento::rename_random(path);
+        if (!renamed) {
+            result.falhas.push_back({folder, apagamento::io_error_message(renamed.error())});
+            continue;
+        }
+        if (auto removed = plataforma::remove_folder_at(renamed->string()); !removed)
+            result.falhas.push_back({folder, apagamento::io_error_message(removed.error())});
+        else ++result.pastas;
+    }
+}
+
+}  // namespace
+
+FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<const ErasePlan> plan,
+                            std::shared_ptr<std::atomic<bool>> cancel, bool conferir, apagamento::EraseMethod metodo) {
+    const std::uint64_t seed = apagamento::run_seed();
+    const auto started = Clock::now();
+    const std::uint64_t passes = apagamento::pass_count(metodo);
+    const auto verify = conferir ? apagamento::Verify::LastPass : apagamento::Verify::Off;
+
+    FilesResult result;
+    result.escolhidos = plan->escolhidos;
+    result.recusados = plan->recusados.size();
+    result.conferido = conferir;
+    result.metodo = metodo;
+    result.inicio = unix_seconds();
+
+    std::uint64_t total = 0;
+    for (const auto& item : plan->itens) total += std::max<std::uint64_t>(item.bytes, 1) * passes;
+
+    apagamento::FileProgressSink sink;
+    sink.template_.arquivos = plan->itens.size();
+    sink.template_.total = total;
+    sink.template_.passagens = passes;
+    sink.started = started;
+    sink.last_report = started;
+    sink.report = file_progress_callback(app);
+    FileProgress& progress = sink.template_;
+
+    for (const auto& item : plan->itens) {
+        if (cancel->load()) {
+            result.cancelado = true;
+            break;
+        }
+        const std::uint64_t base = progress.feitos;
+        const std::uint64_t budget = std::max<std::uint64_t>(item.bytes, 1) * passes;
+        progress.atual = lossy_utf8(item.caminho);
+        progress.passagem = 0;
+        emit_progress_files(*app, progress);  // start of the file
+
+        sink.counter = base;
+        sink.base = base;
+        sink.file_bytes = budget;
+        sink.pass = 0;
+        const auto outcome = erase_item(item, verify, metodo, seed, *cancel, sink);
+        progress.feitos = base + budget;
+
+        switch (outcome.kind()) {
+            case OverwriteOutcome::Kind::Done:
+                ++result.arquivos;
+                result.bytes += item.bytes;
+                result.fluxos += item.fluxos.size();
+                break;
+            case OverwriteOutcome::Kind::Failed:
+                result.falhas.push_back({item.caminho, apagamento::io_error_message(outcome.error())});
+                break;
+            case OverwriteOutcome::Kind::Diverged: {
+                const std::uint64_t n = outcome.differing_bytes();
+                result.divergencias += n;
+                result.falhas.push_back(
+                    {item.caminho,
+                     apagamento::localize(apagamento::current_language(), "falha-divergiu",
+                                          {{"n", static_cast<double>(n)},
+                                           {"qtd", apagamento::format_count(apagamento::current_language(), n)}})});
+                break;
+            }
+            case OverwriteOutcome::Kind::Cancelled:
+                result.cancelado = true;
+                result.falhas.push_back({item.caminho, apagamento::localize_plain("falha-interrompido")});
+                break;
+        }
+        if (result.cancelado) break;
+        ++progress.arquivos_feitos;
+        progress.passagem = 0;
+        progress.segundos = seconds_since(started);
+        emit_progress_files(*app, progress);  // end of the file
+    }
+
+    // Shortcuts and folders only once every file is done; a cancelled job leaves them.
+    if (!result.cancelado) {
+        remove_shortcuts(*plan, result);
+        remove_folders(*plan, result);
+    }
+    result.fim = unix_seconds();
+    result.segundos = seconds_since(started);
+    return result;
+}
+
+void apagar(Call& call) {
+    auto estado = call.app->managed_state();
+    const auto id = read_u32(call, "id");
+    if (!id) return call.responder.reject_text(id.error());
+    const auto metodo = read_erase_method(call, "metodo");
+    if (!metodo) return call.responder.reject_text(metodo.error());
+    const auto conferir = read_bool(call, "conferir");
+    if (!conferir) return call.responder.reject_text(conferir.error());
+
+    PlanKind kind;
+    std::shared_ptr<const ErasePlan> plan;
+    {
+        auto current = estado->current_plan.lock();
+        if (current.broken() || !current->has_value() || (*current)->number != *id)
+            return reject_with(call.responder, CommandError::lista_mudou());
+        kind = (*current)->kind;
+        plan = (*current)->plan;  // a second reference; the stored plan stays in place
+    }
+    estado->cancel_flag->store(false);
+
+    runtime().spawn_blocking<FilesResult>(
+        [app = call.app, plan, cancel = estado->cancel_flag, conferir = *conferir, metodo = *metodo] {
+            return file_erase_task(app, plan, cancel, conferir, metodo);
+        },
+        [estado, kind, responder = call.responder](JobOutcome<FilesResult> outcome) {
+            if (!outcome) return reject_with(responder, CommandError::interno(outcome.error()));
+            {
+                auto current = estado->current_plan.lock();
+                if (!current.broken()) current->reset();  // whatever plan is stored now
+            }
+            apagamento::JobReport report;
+            if (kind == PlanKind::files) report = apagamento::FilesJob{*outcome};
+            else report = apagamento::RecycleBinJob{*outcome};
+            const std::uint32_t number = store_finished_job(*estado, std::move(report));
+
+            apagamento::json::Writer w;
+            w.begin_object().field("trabalho", number);
+            apagamento::write_files_result(w, *outcome);
+            w.end_object();
+            auto text = std::move(w).finish();
+            if (!text) return responder.reject_text(apagamento::json::kInvalidUtf8);
+            responder.answer(std::move(*text));
+        });
+}
+
+}  // namespace app

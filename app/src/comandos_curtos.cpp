@@ -1,0 +1,154 @@
+// The short commands that run on the main thread: about, cancel, drives, language, opening
+// addresses and folders, the file manager's menu entries and the elevated restart.
+
+#include <cerrno>
+
+#include "apagamento/idioma.hpp"
+#include "apagamento/windows.hpp"
+#include "app/comandos.hpp"
+#include "plataforma/processo.hpp"
+
+#ifndef VELMORA_SITE_ADDRESSES
+#error "VELMORA_SITE_ADDRESSES: the five web addresses of the maker, a build setting"
+#endif
+
+namespace app {
+
+namespace json = apagamento::json;
+
+namespace {
+
+// The program that opens an address, a folder or a file the way the desktop does.
+constexpr const char* kOpener = "xdg-open";
+
+// What a command answers when the system has no counterpart for it.
+std::string not_supported_text() { return plataforma::IoError::from_errno(EOPNOTSUPP).text(); }
+
+std::shared_ptr<Estado> state_of(const Call& call) { return call.app->managed_state(); }
+
+std::filesystem::path certificates_folder() { return app_data_folder() / "certificados"; }
+
+// Opens `target` with the desktop's opener, not waiting for it; the rejection text when it
+// cannot be started.
+std::optional<std::string> open_with_desktop(const std::string& target) {
+    if (auto started = plataforma::start_program(kOpener, {target}); !started) return started.error().text();
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::array<std::string_view, 5>& site_addresses() {
+    static const std::array<std::string_view, 5> addresses = {VELMORA_SITE_ADDRESSES};
+    return addresses;
+}
+
+bool context_menu_installed() { return false; }
+
+void sobre(Call& call) {
+    const auto estado = state_of(call);
+    const bool admin = plataforma::running_as_admin();
+    const bool menu = context_menu_installed();
+    const std::string certificados = lossy_utf8(certificates_folder().string());
+    std::vector<std::string> abertos;
+    {
+        auto paths = estado->launch_paths.lock();
+        if (!paths.broken()) abertos = std::exchange(*paths, {});
+    }
+    json::Writer w;
+    w.begin_object()
+        .field("url", site_addresses()[0])
+        .field("versao", kVersao)
+        .field("admin", admin)
+        .field("windows", false)
+        .field("menu", menu)
+        .field("certificados", certificados)
+        .key("abertos")
+        .begin_array();
+    // Command-line bytes that are not UTF-8 are shown replaced: this answer never fails.
+    for (const auto& path : abertos) w.string(lossy_utf8(path));
+    w.end_array().end_object();
+    call.responder.answer(std::move(w).finish().value_or("null"));
+}
+
+void cancelar(Call& call) {
+    state_of(call)->cancel_flag->store(true);
+    call.responder.answer("null");
+}
+
+void ver_unidades(Call& call) {
+    auto volumes = apagamento::list_volumes();
+    // A mount point or label with bytes that are not UTF-8 is shown replaced: never rejects.
+    for (auto& v : volumes) {
+        v.letra = lossy_utf8(v.letra);
+        v.rotulo = lossy_utf8(v.rotulo);
+        v.sistema_de_arquivos = lossy_utf8(v.sistema_de_arquivos);
+    }
+    json::Writer w;
+    apagamento::write_json(w, volumes);
+    call.responder.answer(std::move(w).finish().value_or("[]"));
+}
+
+void definir_idioma(Call& call) {
+    const auto codigo = read_text(call, "codigo");
+    if (!codigo) return call.responder.reject_text(codigo.error());
+    const auto code = apagamento::set_language(*codigo);
+    // The menu entries' label follows the language where such entries exist; here they never do.
+    call.responder.answer(json::quote(code));
+}
+
+void abrir_link(Call& call) {
+    const auto url = read_text(call, "url");
+    if (!url) return call.responder.reject_text(url.error());
+    bool allowed = false;
+    for (const auto address : site_addresses()) {
+        const std::string_view u = *url;
+        if (u == address || (u.starts_with(address) && u.size() > address.size() &&
+                             (u[address.size()] == '/' || u[address.size()] == '#'))) {
+            allowed = true;
+            break;
+        }
+    }
+    if (!allowed) return call.responder.reject_text(apagamento::localize_plain("erro-endereco"));
+    if (auto failure = open_with_desktop(*url)) return call.responder.reject_text(*failure);
+    call.responder.answer("null");
+}
+
+void abrir_recuperacao(Call& call) {
+    // The system's recovery settings page has no counterpart here.
+    call.responder.reject_text(not_supported_text());
+}
+
+void abrir_certificados(Call& call) {
+    const std::string folder = certificates_folder().string();
+    if (auto made = plataforma::create_folders(folder, 0700); !made) return call.responder.reject_text(made.error().text());
+    if (auto failure = open_with_desktop(folder)) return call.responder.reject_text(*failure);
+    call.responder.answer("null");
+}
+
+void menu_contexto(Call& call) {
+    const auto ligar = read_bool(call, "ligar");
+    if (!ligar) return call.responder.reject_text(ligar.error());
+    // There are no right-click entries to install here; removing them has nothing to do.
+    if (*ligar) return call.responder.reject_text(not_supported_text());
+    call.responder.answer(context_menu_installed() ? "true" : "false");
+}
+
+void reabrir_como_admin(Call& call) {
+    const auto program = plataforma::own_program_path();
+    if (!program) return call.responder.reject_text(program.error().text());
+    // pkexec clears the environment; the new copy needs the display and the language to open
+    // its window as this one did. It gets no command-line arguments.
+    std::vector<std::string> argv = {"/usr/bin/env"};
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_RUNTIME_DIR", "VELMORA_IDIOMA",
+                             "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (auto value = plataforma::environment_variable(name)) argv.push_back(std::string(name) + "=" + *value);
+    }
+    argv.push_back(*program);
+    const auto elevated = plataforma::start_elevated(argv);
+    if (!elevated || *elevated != plataforma::Elevation::Started)
+        return call.responder.reject_text(apagamento::localize_plain("erro-admin-recusado"));
+    call.app->request_exit(0);
+    call.responder.answer("null");
+}
+
+}  // namespace app

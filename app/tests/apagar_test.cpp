@@ -1,0 +1,204 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "apoio.hpp"
+
+using namespace teste;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Erase : public ::testing::Test {
+protected:
+    LanguageScope language;
+    StarterScope starter;
+    TempDir root;
+    EnvVar appdata{"APPDATA", (root / "data").c_str()};
+    std::shared_ptr<TestApp> application = std::make_shared<TestApp>();
+
+    // Plans the paths and returns the plan number.
+    std::uint32_t plan(const std::vector<std::string>& paths) {
+        const auto s = answer_of(application, "planejar", Json{{"caminhos", paths}});
+        EXPECT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
+        return Json::parse(s.json)["id"].get<std::uint32_t>();
+    }
+    app::Settlement erase(std::uint32_t id, const char* metodo = "zeros", bool conferir = true) {
+        return answer_of(application, "apagar", Json{{"id", id}, {"metodo", metodo}, {"conferir", conferir}});
+    }
+    // Three files a, b, c of 8 KiB in a folder.
+    std::string three_files() {
+        const std::string folder = root / "tres";
+        for (const char* name : {"a", "b", "c"}) write_file(folder + "/" + name, std::string(8192, name[0]));
+        return folder;
+    }
+    std::vector<Json> progress() {
+        std::vector<Json> out;
+        for (const auto& e : application->recorded())
+            if (e.name == "andamento") out.push_back(Json::parse(e.payload));
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(Erase, ATreeIsErasedFileByFileAndItsFoldersAndLinksRemoved) {
+    const std::string tree = root / "arvore";
+    write_file(tree + "/um.txt", "marcador um");
+    write_file(tree + "/vazio", "");
+    write_file(tree + "/sub/fundo/dois.txt", std::string(5000, 'd'));
+    write_file(tree + "/so-leitura.txt", "marcador so leitura");
+    fs::permissions(tree + "/so-leitura.txt", fs::perms::owner_read);
+    write_file(root / "fora.txt", "alvo");
+    fs::create_symlink(root / "fora.txt", tree + "/link");
+    fs::create_directory(tree + "/pasta-vazia");
+
+    const auto id = plan({tree});
+    const auto s = erase(id);
+    ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
+    const auto answer = Json::parse(s.json);
+    EXPECT_EQ(answer["trabalho"], id + 1);
+    const auto& r = answer["resultado"];
+    EXPECT_EQ(r["metodo"], "zeros");
+    EXPECT_EQ(r["conferido"], true);
+    EXPECT_EQ(r["escolhidos"], Json::array({tree}));
+    EXPECT_EQ(r["arquivos"], 4);
+    EXPECT_EQ(r["bytes"], 11 + 5000 + 19);
+    EXPECT_EQ(r["pastas"], 4);  // fundo, sub, pasta-vazia, the tree itself
+    EXPECT_EQ(r["atalhos"], 1);
+    EXPECT_EQ(r["divergencias"], 0);
+    EXPECT_EQ(r["falhas"], Json::array());
+    EXPECT_EQ(r["cancelado"], false);
+    EXPECT_FALSE(fs::exists(tree));
+    EXPECT_EQ(read_file(root / "fora.txt"), "alvo");
+
+    // Two reports per file (start and end), the empty file counted as one byte per pass.
+    const auto events = progress();
+    ASSERT_GE(events.size(), 8u);
+    EXPECT_EQ(events.front()["feitos"], 0);
+    EXPECT_EQ(events.front()["total"], 11 + 1 + 5000 + 19);
+    EXPECT_EQ(events.back()["feitos"], events.back()["total"]);
+    EXPECT_EQ(events.back()["arquivos_feitos"], 4);
+    EXPECT_EQ(events.back()["arquivos"], 4);
+
+    // The plan was used up, and its number with it.
+    EXPECT_EQ(erase(id), rejected(R"({"erro":"lista_mudou"})"));
+    auto jobs = application->estado->finished_jobs.lock();
+    ASSERT_EQ(jobs->size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<apagamento::FilesJob>(jobs->front().report));
+}
+
+TEST_F(Erase, AFileHeldOpenElsewhereFailsAndKeepsItsFolders) {
+    const std::string tree = root / "arvore";
+    write_file(tree + "/livre.txt", "l");
+    write_file(tree + "/preso/aberto.txt", "a");
+    const int held = open((tree + "/preso/aberto.txt").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    const auto s = erase(plan({tree}));
+    close(held);
+    const auto r = Json::parse(s.json)["resultado"];
+    EXPECT_EQ(r["arquivos"], 1);
+    ASSERT_EQ(r["falhas"].size(), 1u);  // the folders that keep it are passed over in silence
+    EXPECT_EQ(r["falhas"][0]["caminho"], tree + "/preso/aberto.txt");
+    EXPECT_EQ(r["pastas"], 0);
+    EXPECT_EQ(read_file(tree + "/preso/aberto.txt"), "a");
+    EXPECT_FALSE(fs::exists(tree + "/livre.txt"));
+}
+
+TEST_F(Erase, ACancelInsideAFileStopsTheJobThere) {
+    const auto folder = three_files();
+    application->on_event = [&](std::string_view, const std::string& payload) {
+        const auto p = Json::parse(payload);
+        // The start of the second file.
+        if (p["arquivos_feitos"] == 1 && p["atual"] == folder + "/b") application->estado->cancel_flag->store(true);
+    };
+    const auto id = plan({folder});
+    const auto r = Json::parse(erase(id).json)["resultado"];
+    EXPECT_EQ(r["cancelado"], true);
+    EXPECT_EQ(r["arquivos"], 1);
+    ASSERT_EQ(r["falhas"].size(), 1u);
+    EXPECT_EQ(r["falhas"][0], Json({{"caminho", folder + "/b"}, {"motivo", apagamento::localize_plain("falha-interrompido")}}));
+    EXPECT_EQ(read_file(folder + "/c"), std::string(8192, 'c'));  // untouched and not listed
+    EXPECT_TRUE(fs::exists(folder));
+    EXPECT_EQ(r["pastas"], 0);
+    // No end-of-file report for the cancelled file.
+    EXPECT_EQ(progress().back()["arquivos_feitos"], 1);
+    // The cancelled job is still filed and its plan cleared.
+    EXPECT_EQ(application->estado->finished_jobs.lock()->size(), 1u);
+    EXPECT_FALSE(application->estado->current_plan.lock()->has_value());
+}
+
+TEST_F(Erase, ACancelBetweenFilesAndACancelBeforeTheJob) {
+    const auto folder = three_files();
+    // A cancel before the job starts is forgotten.
+    EXPECT_EQ(answer_of(application, "cancelar"), answered("null"));
+    application->on_event = [&](std::string_view, const std::string& payload) {
+        if (Json::parse(payload)["arquivos_feitos"] == 1) application->estado->cancel_flag->store(true);
+    };
+    const auto r = Json::parse(erase(plan({folder})).json)["resultado"];
+    EXPECT_EQ(r["cancelado"], true);
+    EXPECT_EQ(r["arquivos"], 1);
+    EXPECT_EQ(r["falhas"], Json::array());  // stopped before an item: nothing was interrupted
+    EXPECT_EQ(read_file(folder + "/b"), std::string(8192, 'b'));
+}
+
+TEST_F(Erase, AJobThatFailsAbnormallyIsInternoAndKeepsThePlan) {
+    const auto folder = three_files();
+    application->on_event = [](std::string_view, const std::string&) { throw std::runtime_error("sem janela"); };
+    const auto id = plan({folder});
+    const auto s = erase(id);
+    ASSERT_EQ(s.kind, app::Settlement::Kind::Rejection);
+    const auto error = Json::parse(s.json);
+    EXPECT_EQ(error["erro"], "interno");
+    EXPECT_TRUE(error["mensagem"].get<std::string>().starts_with("task ")) << error;
+    EXPECT_NE(error["mensagem"].get<std::string>().find("panicked with message \"sem janela\""), std::string::npos);
+    EXPECT_TRUE(application->estado->finished_jobs.lock()->empty());
+    // The same number is accepted again.
+    application->on_event = nullptr;
+    const auto again = erase(id);
+    ASSERT_EQ(again.kind, app::Settlement::Kind::Answer) << again.json;
+    EXPECT_EQ(Json::parse(again.json)["resultado"]["arquivos"], 3);
+}
+
+TEST_F(Erase, ArgumentsAreReadBeforeThePlanIsLookedAt) {
+    const auto folder = three_files();
+    const auto id = plan({folder});
+    for (const char* bad : {R"({"id":-1,"metodo":"zeros","conferir":true})", R"({"id":4294967296,"metodo":"zeros","conferir":true})",
+                            R"({"id":1.5,"metodo":"zeros","conferir":true})", R"({"id":1,"metodo":"Zeros","conferir":true})",
+                            R"({"id":1,"metodo":"zeros","conferir":"true"})", R"({"id":1,"metodo":"zeros"})"}) {
+        const auto s = answer_of(application, "apagar", Json::parse(bad));
+        ASSERT_EQ(s.kind, app::Settlement::Kind::Rejection) << bad;
+        EXPECT_TRUE(Json::parse(s.json).get<std::string>().starts_with("invalid args `")) << s.json;
+    }
+    EXPECT_EQ((*application->estado->current_plan.lock())->number, id);
+    EXPECT_EQ(erase(id, "tres_passagens", false).kind, app::Settlement::Kind::Answer);
+    const auto events = progress();
+    EXPECT_EQ(events.back()["passagens"], 3);
+    EXPECT_EQ(events.back()["total"], 3 * 3 * 8192);
+}
+
+TEST_F(Erase, APlanWithoutFilesSendsNoProgressAndARecycleBinPlanIsFiledAsSuch) {
+    const std::string tree = root / "so-pastas";
+    fs::create_directories(tree + "/a/b");
+    write_file(root / "alvo/dentro", "d");
+    fs::create_directory_symlink(root / "alvo", tree + "/link-pasta");
+    const auto r = Json::parse(erase(plan({tree})).json)["resultado"];
+    EXPECT_EQ(r["pastas"], 3);
+    EXPECT_EQ(r["atalhos"], 1);
+    EXPECT_TRUE(progress().empty());
+    EXPECT_EQ(read_file(root / "alvo/dentro"), "d");
+
+    const std::string data = root / "share";
+    EnvVar data_var("XDG_DATA_HOME", data.c_str());
+    write_file(data + "/Trash/files/x", "x");
+    const auto s = Json::parse(answer_of(application, "lixeira").json);
+    for (const auto& chosen : s["plano"]["escolhidos"])
+        if (!chosen.get<std::string>().starts_with(data))
+            GTEST_SKIP() << "this machine's own trash holds " << chosen << ": not erasing it in a test";
+    const auto trash_id = s["id"].get<std::uint32_t>();
+    ASSERT_EQ(erase(trash_id).kind, app::Settlement::Kind::Answer);
+    EXPECT_FALSE(fs::exists(data + "/Trash/files/x"));
+    auto jobs = application->estado->finished_jobs.lock();
+    EXPECT_TRUE(std::holds_alternative<apagamento::RecycleBinJob>(jobs->back().report));
+}

@@ -1,0 +1,279 @@
+#include "plataforma/processo.hpp"
+
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+using namespace plataforma;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for one test and puts the old value back afterwards.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_) setenv(name_.c_str(), old_->c_str(), 1);
+        else unsetenv(name_.c_str());
+    }
+    EnvVar(const EnvVar&) = delete;
+    EnvVar& operator=(const EnvVar&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "velmora-processo-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+bool wait_until(const std::function<bool()>& condition) {
+    for (int i = 0; i < 200; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(UserDirs, LinesAreReadTheWayXdgWritesThem) {
+    const std::string text =
+        "# written by xdg-user-dirs-update\n"
+        "XDG_DESKTOP_DIR=\"$HOME/Área de Trabalho\"\n"
+        "  XDG_DOWNLOAD_DIR=\"$HOME/Downloads/\"\n"
+        "XDG_MUSIC_DIR=\"/srv/música\"\n"
+        "XDG_TEMPLATES_DIR=\"$HOME/\"\n"            // switched off: the home folder itself
+        "XDG_PUBLICSHARE_DIR=\"$HOME\"\n"           // switched off as well
+        "XDG_VIDEOS_DIR=\"$HOME/V\\\"deos\"\n"      // an escaped quotation mark
+        "XDG_PICTURES_DIR=relative/path\n"          // not quoted: not a folder line
+        "XDG_DOCUMENTS_DIR=\"Documents\"\n"         // neither $HOME nor absolute
+        "OTHER_DIR=\"$HOME/x\"\n"
+        "XDG_BROKEN_DIR=\"$HOME/unclosed\n";
+    const auto folders = parse_user_dirs(text, "/home/u");
+    ASSERT_EQ(folders.size(), 4u);
+    EXPECT_EQ(folders[0].key, "DESKTOP");
+    EXPECT_EQ(folders[0].path, "/home/u/Área de Trabalho");
+    EXPECT_EQ(folders[1].key, "DOWNLOAD");
+    EXPECT_EQ(folders[1].path, "/home/u/Downloads");
+    EXPECT_EQ(folders[2].path, "/srv/música");
+    EXPECT_EQ(folders[3].key, "VIDEOS");
+    EXPECT_EQ(folders[3].path, "/home/u/V\"deos");
+}
+
+TEST(UserDirs, AMissingFileGivesNoFolders) {
+    EXPECT_TRUE(read_user_dirs("/nonexistent-velmora", "/home/u").empty());
+    TempDir dir;
+    std::ofstream(dir.path() / "user-dirs.dirs") << "XDG_MUSIC_DIR=\"$HOME/Música\"\n";
+    const auto folders = read_user_dirs(dir.path().string(), "/h");
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0].path, "/h/Música");
+}
+
+TEST(Identity, PkexecNamesTheUserWhoAskedForTheElevation) {
+    if (geteuid() != 0) GTEST_SKIP() << "PKEXEC_UID only counts for a process running as root";
+    {
+        EnvVar pk("PKEXEC_UID", "65534");
+        EnvVar home("HOME", "/root");
+        EXPECT_EQ(user_id(), 65534u);
+        EXPECT_NE(user_home(), std::optional<std::string>("/root"));
+    }
+    {
+        EnvVar pk("PKEXEC_UID", "not a number");
+        EnvVar home("HOME", "/x");
+        EXPECT_EQ(user_id(), getuid());
+        EXPECT_EQ(user_home(), std::optional<std::string>("/x"));
+    }
+    EnvVar pk("PKEXEC_UID", nullptr);
+    EnvVar home("HOME", nullptr);
+    EXPECT_EQ(user_home(), std::nullopt);
+    EXPECT_TRUE(running_as_admin());
+}
+
+TEST(Identity, ProgramPathHostNameAndWorkingFolder) {
+    const auto exe = own_program_path();
+    ASSERT_TRUE(exe);
+    EXPECT_TRUE(exe->ends_with("plataforma_processo_tests"));
+    ASSERT_TRUE(host_name());
+    EXPECT_FALSE(host_name()->empty());
+    EXPECT_EQ(working_folder().value(), fs::current_path().string());
+    EnvVar set("VELMORA_PROCESSO_TESTE", "");
+    EXPECT_EQ(environment_variable("VELMORA_PROCESSO_TESTE"), std::optional<std::string>(""));
+    EXPECT_EQ(environment_variable("VELMORA_PROCESSO_TESTE_AUSENTE"), std::nullopt);
+}
+
+TEST(StartProgram, StartsWithoutAShellAndReapsTheChild) {
+    TempDir dir;
+    const auto pid_file = dir.path() / "pid";
+    // A text with shell characters stays one argument: no shell ever sees it.
+    const auto odd = dir.path() / "a b;$(touch x)";
+    ASSERT_TRUE(start_program("sh", {"-c", "echo $$ > \"$1\"; : > \"$2\"", "sh", pid_file.string(), odd.string()}));
+    ASSERT_TRUE(wait_until([&] { return fs::exists(odd) && !slurp(pid_file).empty(); }));
+    EXPECT_FALSE(fs::exists(dir.path() / "x"));
+    const std::string stat_path = "/proc/" + std::to_string(std::stoi(slurp(pid_file))) + "/stat";
+    // Once the child has ended nothing of it stays behind (no zombie).
+    EXPECT_TRUE(wait_until([&] { return !fs::exists(stat_path); }));
+}
+
+TEST(StartProgram, AProgramThatIsNotThereFailsWithNotFound) {
+    const auto r = start_program("velmora-no-such-program", {});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind(), ErrorKind::NotFound);
+    EXPECT_NE(r.error().text().find("(os error"), std::string::npos);
+}
+
+TEST(StartElevated, TellsAHandOverFromARefusal) {
+    // A stand-in pkexec on PATH: it refuses when its first argument says so, else it hands
+    // over to the program the way pkexec does (exec).
+    TempDir dir;
+    const auto fake = dir.path() / "pkexec";
+    std::ofstream(fake) << "#!/bin/sh\n"
+                           "[ \"$1\" = refuse ] && exit 126\n"
+                           "[ \"$1\" = fail ] && exit 127\n"
+                           "exec \"$@\"\n";
+    fs::permissions(fake, fs::perms::owner_all);
+    const std::string path = dir.path().string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    EnvVar env("PATH", path.c_str());
+    auto starter = system_program_starter();
+    EXPECT_EQ(starter->start_elevated({"refuse"}).value(), Elevation::Refused);
+    EXPECT_EQ(starter->start_elevated({"fail"}).value(), Elevation::Refused);
+    EXPECT_EQ(starter->start_elevated({"/bin/sleep", "0.5"}).value(), Elevation::Started);
+    EXPECT_EQ(starter->start_elevated({"/bin/true"}).value(), Elevation::Started);
+}
+
+TEST(StartProgram, ATestCanPutItsOwnStarterInPlace) {
+    struct Recorder : ProgramStarter {
+        std::vector<std::string> seen;
+        Result<void> start(const std::string& program, const std::vector<std::string>&) override {
+            seen.push_back(program);
+            return {};
+        }
+        Result<Elevation> start_elevated(const std::vector<std::string>&) override { return Elevation::Refused; }
+    };
+    auto recorder = std::make_shared<Recorder>();
+    auto previous = replace_program_starter(recorder);
+    EXPECT_TRUE(start_program("xdg-open", {"https://x"}));
+    EXPECT_EQ(start_elevated({"/x"}).value(), Elevation::Refused);
+    replace_program_starter(previous);
+    EXPECT_EQ(recorder->seen, std::vector<std::string>{"xdg-open"});
+    EXPECT_FALSE(start_program("velmora-no-such-program", {}));
+}
+
+TEST(ThreadWithStack, RunsOnAThreadWithTheStackAndNameAsked) {
+    std::size_t stack = 0;
+    char name[16] = {};
+    bool other_thread = false;
+    const auto caller = std::this_thread::get_id();
+    ASSERT_TRUE(run_on_thread_with_stack(8u << 20, "velmora-contexto-gerado", [&] {
+        pthread_attr_t attributes;
+        pthread_getattr_np(pthread_self(), &attributes);
+        pthread_attr_getstacksize(&attributes, &stack);
+        pthread_attr_destroy(&attributes);
+        // The name is set by the creator; give it a moment to land.
+        for (int i = 0; i < 100 && name[0] == 0; ++i) {
+            pthread_getname_np(pthread_self(), name, sizeof name);
+            if (std::string(name) != "velmora-context") {
+                name[0] = 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        other_thread = std::this_thread::get_id() != caller;
+    }));
+    EXPECT_GE(stack, 8u << 20);
+    EXPECT_TRUE(other_thread);
+    EXPECT_STREQ(name, "velmora-context");
+    EXPECT_THROW((void)run_on_thread_with_stack(1u << 20, "x", [] { throw std::runtime_error("boom"); }),
+                 std::runtime_error);
+}
+
+TEST(BackEndFiles, ReadOnlyIsClearedOnTheFileNeverThroughALink) {
+    TempDir dir;
+    const auto file = dir.path() / "ro";
+    std::ofstream(file) << "x";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    const auto target = dir.path() / "target";
+    std::ofstream(target) << "t";
+    fs::permissions(target, fs::perms::owner_read);
+    const auto link = dir.path() / "link";
+    fs::create_symlink(target, link);
+
+    ASSERT_TRUE(grant_owner_write(file.string()));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(grant_owner_write(link.string()));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read);
+    EXPECT_FALSE(grant_owner_write(dir.path().string()));  // a folder is not a file
+    EXPECT_EQ(grant_owner_write((dir.path() / "missing").string()).error().kind(), ErrorKind::NotFound);
+}
+
+TEST(BackEndFiles, RemovalNamesTheEntryNotWhatItPointsTo) {
+    TempDir dir;
+    const auto target = dir.path() / "target";
+    fs::create_directory(target);
+    std::ofstream(target / "keep") << "k";
+    fs::create_directory_symlink(target, dir.path() / "folder-link");
+    fs::create_directory(dir.path() / "empty");
+
+    ASSERT_TRUE(remove_file_at((dir.path() / "folder-link").string()));
+    EXPECT_TRUE(fs::exists(target / "keep"));
+    EXPECT_FALSE(remove_folder_at(target.string()));  // not empty
+    EXPECT_FALSE(remove_file_at(target.string()));    // a folder is no file
+    ASSERT_TRUE(remove_folder_at((dir.path() / "empty/").string()));
+    EXPECT_FALSE(fs::exists(dir.path() / "empty"));
+    EXPECT_FALSE(remove_file_at("/"));
+}
+
+TEST(BackEndFiles, FoldersAreMadeWithTheirParentsAndFilesReplaced) {
+    TempDir dir;
+    const auto nested = dir.path() / "a/b/c";
+    ASSERT_TRUE(create_folders(nested.string(), 0700));
+    ASSERT_TRUE(create_folders(nested.string(), 0700));  // already there: fine
+    EXPECT_EQ(fs::status(nested).permissions(), fs::perms::owner_all);
+    std::ofstream(dir.path() / "file") << "f";
+    EXPECT_EQ(create_folders((dir.path() / "file/x").string(), 0700).error().kind(), ErrorKind::NotFound);
+
+    const auto page = nested / "page.html";
+    ASSERT_TRUE(write_whole_file(page.string(), "longer first text", 0600));
+    ASSERT_TRUE(write_whole_file(page.string(), "second", 0600));
+    EXPECT_EQ(slurp(page), "second");
+    EXPECT_EQ(fs::status(page).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_symlink(dir.path() / "file", nested / "link.html");
+    EXPECT_FALSE(write_whole_file((nested / "link.html").string(), "x", 0600));
+    EXPECT_EQ(slurp(dir.path() / "file"), "f");
+    const auto status = path_status((nested / "link.html").string());
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->symlink);
+    EXPECT_FALSE(status->directory);
+    EXPECT_EQ(path_status(nested.string())->mode, 0700u);
+}

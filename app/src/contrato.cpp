@@ -365,8 +365,5 @@ apagamento::DiskProgressCallback emit_progress_disk(std::shared_ptr<AppHandle> a
     };
 }
 
-plataforma::Result<apagamento::FileProbe> probe_file_callback(const std::filesystem::path& path) {
-    return apagamento::probe_file(path);
-}
 
 }  // namespace app

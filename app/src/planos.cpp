@@ -18,6 +18,14 @@ using apagamento::ProtectionKind;
 
 namespace {
 
+// Files are probed relative to the folder the walk holds open: one lookup less per file, and
+// files below paths longer than the system's limit are planned too.
+apagamento::FileProbeAtFn probe_where_it_lies() {
+    return [](const plataforma::Folder& folder, const std::string& name, const std::string& path) {
+        return apagamento::probe_file_at(folder, name, path);
+    };
+}
+
 std::string join(std::string_view base, std::string_view part) {
     std::string path(base);
     if (path.empty() || path.back() != '/') path += '/';
@@ -126,7 +134,7 @@ std::vector<apagamento::ProtectedEntry> protected_locations() {
 }
 
 ErasePlan protected_locations_task(const std::vector<std::string>& paths) {
-    return apagamento::build_plan(paths, protected_locations(), probe_file_callback);
+    return apagamento::build_plan(paths, protected_locations(), probe_where_it_lies());
 }
 
 std::vector<std::string> trash_entries() {
@@ -152,7 +160,7 @@ std::vector<std::string> trash_entries() {
     return entries;
 }
 
-ErasePlan recycle_bin_listing_task() { return apagamento::build_plan(trash_entries(), {}, probe_file_callback); }
+ErasePlan recycle_bin_listing_task() { return apagamento::build_plan(trash_entries(), {}, probe_where_it_lies()); }
 
 std::vector<std::string> drives_on_ssd(const ErasePlan& plan, const std::vector<apagamento::VolumeInfo>& volumes) {
     std::vector<std::string> drives;

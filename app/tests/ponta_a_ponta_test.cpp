@@ -111,7 +111,11 @@ public:
         for (;;) {
             const auto next = read_line();
             if (!next) return nullptr;
-            const Json parsed = Json::parse(*next);
+            const Json parsed = Json::parse(*next, nullptr, false);
+            if (parsed.is_discarded()) {
+                ADD_FAILURE() << "the driver wrote a line that is not JSON: [" << *next << "]";
+                return nullptr;
+            }
             if (parsed.contains("event")) events.push_back(parsed);
             else if (parsed["id"] == id) return parsed;
         }
@@ -278,6 +282,7 @@ TEST(EndToEnd, ErasedFilesLeaveNoTraceOnTheDevice) {
     ASSERT_NE(start, std::string::npos);
     const std::string sealed = page.substr(start + open.size(), page.find("</script>", start) - start - open.size());
     EXPECT_EQ(sealed.find('<'), std::string::npos);
+    ASSERT_FALSE(sealed.empty()) << "the certificate carries no data:\n" << page;
     const auto data_json = Json::parse(sealed);
     EXPECT_EQ(data_json["cabecalho"]["empresa"], "Oficina <A&B>");
     EXPECT_EQ(data_json["cabecalho"]["computador"], "BANCADA");

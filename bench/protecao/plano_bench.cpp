@@ -5,10 +5,11 @@
 // Makes N empty files (default 10,000; use --files 100000 for the figure of record), K per
 // folder (default 100) in folders grouped ten to a parent, under a fresh folder in FOLDER
 // (default /var/tmp). One untimed run of each warms the caches; then per round it times
-// `du -s` (a child process, output discarded) and build_plan with the back end's probe
-// (probe_file), alternating which goes first, and build_plan with a probe that does nothing
-// (the walk alone: probe_file costs one more path lookup per file, which du does not make).
-// Prints the medians and the ratios to du (1.0 = as fast as du). The tree is removed at the end.
+// `du -s` (a child process, output discarded) and build_plan with the descriptor-relative
+// probe (probe_file_at), alternating which goes first; then build_plan with the path probe
+// (probe_file: one more lookup of the whole path per file, which du does not make) and with a
+// probe that does nothing (the walk alone). Prints the medians and the ratios to du (1.0 = as
+// fast as du). The tree is removed at the end.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -84,7 +85,8 @@ double time_du(const std::string& root) {
     return s;
 }
 
-double time_plan(const std::string& root, std::size_t files, const apagamento::FileProbeFn& probe) {
+template <class Probe>
+double time_plan(const std::string& root, std::size_t files, const Probe& probe) {
     const auto t0 = Clock::now();
     const apagamento::ErasePlan plan = apagamento::build_plan({root}, {}, probe);
     const double s = std::chrono::duration<double>(Clock::now() - t0).count();
@@ -110,23 +112,27 @@ int main(int argc, char** argv) {
         return 2;
     }
     const apagamento::FileProbeFn probe = [](const std::string& p) { return apagamento::probe_file(p); };
-    const apagamento::FileProbeFn no_probe = [](const std::string&) -> plataforma::Result<apagamento::FileProbe> {
+    const apagamento::FileProbeAtFn probe_at = apagamento::probe_file_at;
+    const apagamento::FileProbeAtFn no_probe = [](const plataforma::Folder&, const std::string&,
+                                                  const std::string&) -> plataforma::Result<apagamento::FileProbe> {
         return apagamento::FileProbe{};
     };
     const std::string root = make_tree(o);
     (void)time_du(root);
-    (void)time_plan(root, o.files, probe);
-    std::vector<double> du, plan, walk;
+    (void)time_plan(root, o.files, probe_at);
+    std::vector<double> du, plan_at, plan, walk;
     for (int r = 0; r < o.rounds; ++r) {
         if (r % 2 == 0) du.push_back(time_du(root));
+        plan_at.push_back(time_plan(root, o.files, probe_at));
+        if (r % 2 == 1) du.push_back(time_du(root));
         plan.push_back(time_plan(root, o.files, probe));
         walk.push_back(time_plan(root, o.files, no_probe));
-        if (r % 2 == 1) du.push_back(time_du(root));
     }
     (void)plataforma::remove_tree(root);
-    const double d = median(du), p = median(plan), w = median(walk);
+    const double d = median(du), a = median(plan_at), p = median(plan), w = median(walk);
     std::printf("files %zu, %zu per folder, %d rounds (medians, warm cache)\n", o.files, o.per_folder, o.rounds);
     std::printf("du -s                          %.3f s\n", d);
+    std::printf("build_plan, probe_file_at      %.3f s   ratio to du %.2f\n", a, a / d);
     std::printf("build_plan, probe_file         %.3f s   ratio to du %.2f\n", p, p / d);
     std::printf("build_plan, no-op probe (walk) %.3f s   ratio to du %.2f\n", w, w / d);
     return 0;

@@ -19,6 +19,7 @@
 
 #include "apagamento/json.hpp"
 #include "apagamento/sobrescrita.hpp"
+#include "plataforma/diretorios.hpp"
 #include "plataforma/erro.hpp"
 
 namespace apagamento {
@@ -124,11 +125,19 @@ struct ErasePlan {
 
 // What the walk asks about each file it plans: the back end passes one that calls probe_file.
 using FileProbeFn = std::function<plataforma::Result<FileProbe>(const std::string& path)>;
+// The same question asked where the file lies: `name` is its entry in the open `folder`, and
+// `path` the file as met. A chosen file is asked with the working folder and its path as the
+// name. One that calls probe_file_at spares a lookup of the whole path per file and plans files
+// below paths longer than the system's path limit.
+using FileProbeAtFn = std::function<plataforma::Result<FileProbe>(
+    const plataforma::Folder& folder, const std::string& name, const std::string& path)>;
 
 // Plans the chosen paths against the protected list. Never fails: every problem becomes a
 // refusal inside the plan. Calls `probe` on this thread, once per file that reaches the item step.
 [[nodiscard]] ErasePlan build_plan(const std::vector<std::string>& chosen,
                                    const std::vector<ProtectedEntry>& protected_list, const FileProbeFn& probe);
+[[nodiscard]] ErasePlan build_plan(const std::vector<std::string>& chosen,
+                                   const std::vector<ProtectedEntry>& protected_list, const FileProbeAtFn& probe);
 
 // ---------------------------------------------------------------------------------------
 // JSON

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plataforma/diretorios.hpp"
 #include "plataforma/erro.hpp"
 
 namespace apagamento {
@@ -126,6 +127,11 @@ struct FileProbe {
 
 // Examines the path itself (a link is never followed).
 [[nodiscard]] plataforma::Result<FileProbe> probe_file(const std::filesystem::path& path);
+// The same answer for the entry `name` of the open folder `folder`, read relative to it: the
+// walk's way, with no second lookup of the whole path and no limit on its length. `path` is
+// the file's path as met, which an error names.
+[[nodiscard]] plataforma::Result<FileProbe> probe_file_at(const plataforma::Folder& folder, const std::string& name,
+                                                          const std::string& path);
 
 // ---------------------------------------------------------------------------------------
 // Progress of a file erase

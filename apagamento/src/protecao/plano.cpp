@@ -87,7 +87,7 @@ struct Located {
 
 class PlanWalk {
 public:
-    PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeFn& probe);
+    PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn& probe);
     void walk_chosen(const std::string& path);
     ErasePlan take() { return std::move(plan_); }
 
@@ -98,7 +98,7 @@ private:
     void chosen_item(const std::string& path, const std::string& form, const Located& at);
     bool is_root(const std::string& path, const std::string& form, const Located& at) const;
     const ProtectedEntry* protection(const std::string& form, const Located& at) const;
-    void file_item(const std::string& path, std::uint64_t size);
+    void file_item(const Folder& folder, const std::string& name, const std::string& path, std::uint64_t size);
     void enter(Folder folder, const EntryInfo& info);
     void run();
     void step();
@@ -108,7 +108,7 @@ private:
     bool met_by_earlier_choice() const;
 
     std::vector<ProtectedEntry> list_;
-    const FileProbeFn& probe_;
+    const FileProbeAtFn& probe_;
     ErasePlan plan_;
     // What was met, by canonical form: on Linux two texts name the same item exactly when
     // their canonical forms are equal (case kept, links in parent folders resolved). Rather
@@ -126,7 +126,7 @@ private:
     std::string canonical_;  // its canonical form; each frame's canonical form is a prefix
 };
 
-PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeFn& probe) : probe_(probe) {
+PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn& probe) : probe_(probe) {
     // A location named through a link is protected under its canonical form too, right after
     // the entry itself so that list order still decides the kind.
     for (const ProtectedEntry& e : list) {
@@ -206,7 +206,8 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
         plan_.atalhos.emplace_back(at.item);
         return;
     }
-    if (info.kind == EntryKind::File) return file_item(path, info.size);
+    // For a file, the item is the path itself ("file/" was refused above).
+    if (info.kind == EntryKind::File) return file_item(Folder::working(), path, path, info.size);
 
     const ProtectedEntry* inside = contained_protected(form, list_);
     if (!inside) inside = contained_protected(*at.canonical, list_);
@@ -225,8 +226,9 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
     run();
 }
 
-void PlanWalk::file_item(const std::string& path, std::uint64_t size) {
-    auto probe = probe_(path);
+void PlanWalk::file_item(const Folder& folder, const std::string& name, const std::string& path,
+                         std::uint64_t size) {
+    auto probe = probe_(folder, name, path);
     if (!probe) return refuse(path, RefusalReason::no_access(io_error_message(probe.error())));
     if (probe->links >= 2) return refuse(path, RefusalReason::several_names(probe->links));
     const bool uncertain = probe->compressed || probe->encrypted || probe->sparse;
@@ -270,7 +272,7 @@ void PlanWalk::step() {
         plan_.atalhos.push_back(path_);
         return;
     }
-    if (info->kind == EntryKind::File) return file_item(path_, info->size);
+    if (info->kind == EntryKind::File) return file_item(top.folder, name, path_, info->size);
     auto folder = plataforma::open_folder(top.folder, name, *info);
     if (!folder) return refuse_error(path_, folder.error());
     enter(std::move(*folder), *info);  // `top` may move: not used after this
@@ -304,6 +306,15 @@ void PlanWalk::leave() {
 
 ErasePlan build_plan(const std::vector<std::string>& chosen, const std::vector<ProtectedEntry>& protected_list,
                      const FileProbeFn& probe) {
+    // A path probe looks the whole path up again: it is asked with the path alone.
+    return build_plan(chosen, protected_list,
+                      FileProbeAtFn([&probe](const Folder&, const std::string&, const std::string& path) {
+                          return probe(path);
+                      }));
+}
+
+ErasePlan build_plan(const std::vector<std::string>& chosen, const std::vector<ProtectedEntry>& protected_list,
+                     const FileProbeAtFn& probe) {
     PlanWalk walk(protected_list, probe);
     for (const std::string& path : chosen) walk.walk_chosen(path);
     return walk.take();

@@ -136,16 +136,31 @@ OverwriteOutcome overwrite_file(const std::filesystem::path& path, Verify verify
 // ---------------------------------------------------------------------------------------
 // Probe
 
+namespace {
+
+FileProbe probe_of(const plataforma::FileAttributes& attrs) {
+    FileProbe probe;  // Linux files have no alternate data streams: `streams` stays empty
+    probe.links = std::max<std::uint32_t>(attrs.links, 1);
+    probe.compressed = attrs.compressed;
+    probe.encrypted = attrs.encrypted;
+    // Only a regular file can have holes; a link's size is its target's name, not its data.
+    probe.sparse = attrs.type == plataforma::FileType::Regular && attrs.allocated < attrs.size;
+    return probe;
+}
+
+}  // namespace
+
 plataforma::Result<FileProbe> probe_file(const std::filesystem::path& path) {
     auto attrs = plataforma::attributes_no_follow(path);
     if (!attrs) return std::unexpected(attrs.error());
-    FileProbe probe;  // Linux files have no alternate data streams: `streams` stays empty
-    probe.links = std::max<std::uint32_t>(attrs->links, 1);
-    probe.compressed = attrs->compressed;
-    probe.encrypted = attrs->encrypted;
-    // Only a regular file can have holes; a link's size is its target's name, not its data.
-    probe.sparse = attrs->type == plataforma::FileType::Regular && attrs->allocated < attrs->size;
-    return probe;
+    return probe_of(*attrs);
+}
+
+plataforma::Result<FileProbe> probe_file_at(const plataforma::Folder& folder, const std::string& name,
+                                            const std::string& path) {
+    auto attrs = plataforma::attributes_no_follow_at(folder.fd(), name, path);
+    if (!attrs) return std::unexpected(attrs.error());
+    return probe_of(*attrs);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <sys/sysmacros.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "apagamento/idioma.hpp"
 #include "apagamento/protecao.hpp"
@@ -325,4 +326,46 @@ TEST(PlanDeep, AVeryDeepTreeIsWalkedWhole) {
     ASSERT_EQ(plan.pastas.size(), kDepth + 1u);
     EXPECT_EQ(plan.pastas.front(), deepest);
     EXPECT_EQ(plan.pastas.back(), t.root());
+}
+
+TEST(PlanDeep, FilesBelowPathsLongerThanPathMaxArePlannedWithTheirSize) {
+    TempTree t;
+    // 500 levels of "profundo/" (4500 bytes) put the bottom folder past PATH_MAX.
+    constexpr int kDepth = 500;
+    t.file("topo", 3);
+    int fd = ::open(t.root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::string deepest = t.root();
+    for (int level = 0; level < kDepth; ++level) {
+        ASSERT_EQ(::mkdirat(fd, "profundo", 0700), 0);
+        const int next = ::openat(fd, "profundo", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        ASSERT_GE(next, 0);
+        fd = next;
+        deepest += "/profundo";
+    }
+    const auto make = [fd](const char* name, off_t size, bool write) {
+        const int f = ::openat(fd, name, O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        ASSERT_GE(f, 0) << name;
+        if (write) ASSERT_EQ(::write(f, "12345", static_cast<std::size_t>(size)), size) << name;
+        else ASSERT_EQ(::ftruncate(f, size), 0) << name;  // a hole, no data written
+        ::close(f);
+    };
+    make("dados", 5, true);
+    make("esparso", 1 << 20, false);
+    make("par", 1, true);
+    ASSERT_EQ(::linkat(fd, "par", fd, "par-outro", 0), 0);
+    ::close(fd);
+    ASSERT_GT(deepest.size(), static_cast<std::size_t>(PATH_MAX));
+
+    // A chosen file first (asked in the working folder), then the folder that holds it.
+    const ErasePlan plan = build_plan({t / "topo", t.root()}, {}, probe_file_at);
+    EXPECT_EQ(plan.itens, (std::vector<PlanItem>{{t / "topo", 3, {}, false},
+                                                 {deepest + "/dados", 5, {}, false},
+                                                 {deepest + "/esparso", 1 << 20, {}, true}}));
+    EXPECT_EQ(plan.recusados, (std::vector<RefusedItem>{{deepest + "/par", RefusalReason::several_names(2)},
+                                                         {deepest + "/par-outro", RefusalReason::several_names(2)}}));
+    EXPECT_EQ(plan.bytes, 3u + 5u + (1u << 20));
+    EXPECT_TRUE(plan.limpar_espaco_depois);
+    EXPECT_EQ(plan.pastas.size(), kDepth + 1u);
 }

@@ -62,6 +62,46 @@ void make_deep_chain(const fs::path& root, int depth) {
     ::close(fd);
 }
 
+TEST(ProbeFileAt, AnswersAsProbeFileDoesBelowAnyPathLength) {
+    teste::TempDir dir;
+    teste::write_file(dir / "simples", teste::original(10000));
+    teste::write_file(dir / "dois-nomes", teste::original(10));
+    fs::create_hard_link(dir / "dois-nomes", dir / "outro-nome");
+    teste::write_file(dir / "esparso", {});
+    fs::resize_file(dir / "esparso", 1 << 20);
+    fs::create_symlink(dir / "dois-nomes", dir / "link");
+    const int fd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const plataforma::Folder folder(fd, 0, 0);
+    for (const char* name : {"simples", "dois-nomes", "esparso", "link"}) {
+        const auto by_path = apagamento::probe_file(dir / name);
+        const auto at = apagamento::probe_file_at(folder, name, (dir / name).string());
+        ASSERT_TRUE(by_path && at) << name;
+        EXPECT_EQ(*at, *by_path) << name;
+    }
+    const auto missing = apagamento::probe_file_at(folder, "nada", (dir / "nada").string());
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().kind(), plataforma::ErrorKind::NotFound);
+    EXPECT_EQ(missing.error().path(), (dir / "nada").string());  // the file as met, not its bare name
+
+    // 600 levels of "profundo/": the path is far past PATH_MAX, which only the path probe minds.
+    make_deep_chain(dir.path(), 600);
+    fs::path deep = dir.path();
+    int bottom = ::open(deep.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < 600; ++i) {
+        const int next = ::openat(bottom, "profundo", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(bottom);
+        ASSERT_GE(next, 0);
+        bottom = next;
+        deep /= "profundo";
+    }
+    const plataforma::Folder deepest(bottom, 0, 0);
+    const auto far = apagamento::probe_file_at(deepest, "fundo.txt", (deep / "fundo.txt").string());
+    ASSERT_TRUE(far.has_value()) << far.error().text();
+    EXPECT_EQ(*far, (FileProbe{{}, 1, false, false, false}));
+    EXPECT_FALSE(apagamento::probe_file(deep / "fundo.txt").has_value());
+}
+
 TEST(TempFolderGuardTest, RemovesADeepTreeWithoutFollowingLinksOutOfIt) {
     teste::TempDir dir;
     const fs::path outside = dir / "fora";

@@ -174,7 +174,5 @@ void emit_progress_space(AppHandle& app, const SpaceProgress& p);
 // What the whole-disk job gives `overwrite_disk`.
 [[nodiscard]] apagamento::DiskProgressCallback emit_progress_disk(std::shared_ptr<AppHandle> app);
 
-// What the plan jobs hand to `build_plan`: `probe_file`, unchanged.
-[[nodiscard]] plataforma::Result<apagamento::FileProbe> probe_file_callback(const std::filesystem::path& path);
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "plataforma/erro.hpp"
 
@@ -64,6 +66,12 @@ struct FileAttributes {
     bool encrypted = false;
 };
 [[nodiscard]] Result<FileAttributes> attributes_no_follow(const std::filesystem::path& path);
+// The same for the entry `name` of the open folder `folder` (a folder descriptor, or AT_FDCWD
+// for the working folder): one name is looked up however deep the folder lies, so neither a
+// second walk down the path nor its length can fail it. `path` is what an error names; a
+// `name` holding a NUL character fails as InvalidInput.
+[[nodiscard]] Result<FileAttributes> attributes_no_follow_at(int folder, const std::string& name,
+                                                             std::string_view path);
 // Whether the metadata of `path` can be read, links followed.
 [[nodiscard]] bool exists_following_links(const std::filesystem::path& path);
 

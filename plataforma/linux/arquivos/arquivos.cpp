@@ -174,11 +174,12 @@ Result<void> drop_cached_pages(ExclusiveFile& file) {
 // ---------------------------------------------------------------------------------------
 // Attributes and renames
 
-Result<FileAttributes> attributes_no_follow(const std::filesystem::path& path) {
-    struct statx sx {};
-    const unsigned mask = STATX_TYPE | STATX_NLINK | STATX_SIZE | STATX_BLOCKS;
-    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &sx) != 0)
-        return std::unexpected(last_error("statx", path.string()));
+namespace {
+
+// What a probe reads; nothing more is asked of the file system.
+constexpr unsigned kAttributeMask = STATX_TYPE | STATX_NLINK | STATX_SIZE | STATX_BLOCKS;
+
+FileAttributes attributes_of(const struct statx& sx) {
     FileAttributes a;
     if (S_ISREG(sx.stx_mode)) a.type = FileType::Regular;
     else if (S_ISDIR(sx.stx_mode)) a.type = FileType::Directory;
@@ -189,6 +190,25 @@ Result<FileAttributes> attributes_no_follow(const std::filesystem::path& path) {
     a.compressed = (sx.stx_attributes_mask & STATX_ATTR_COMPRESSED) && (sx.stx_attributes & STATX_ATTR_COMPRESSED);
     a.encrypted = (sx.stx_attributes_mask & STATX_ATTR_ENCRYPTED) && (sx.stx_attributes & STATX_ATTR_ENCRYPTED);
     return a;
+}
+
+}  // namespace
+
+Result<FileAttributes> attributes_no_follow(const std::filesystem::path& path) {
+    struct statx sx {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kAttributeMask, &sx) != 0)
+        return std::unexpected(last_error("statx", path.string()));
+    return attributes_of(sx);
+}
+
+Result<FileAttributes> attributes_no_follow_at(int folder, const std::string& name, std::string_view path) {
+    // The C string would end at the NUL and name another entry.
+    if (name.find('\0') != std::string::npos)
+        return std::unexpected(IoError::from_errno(EINVAL, "statx", std::string(path)));
+    struct statx sx {};
+    if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kAttributeMask, &sx) != 0)
+        return std::unexpected(last_error("statx", std::string(path)));
+    return attributes_of(sx);
 }
 
 bool exists_following_links(const std::filesystem::path& path) {

@@ -122,6 +122,37 @@ TEST_F(ArquivosTest, ShortReadIsAnUnexpectedEnd) {
     EXPECT_EQ(plataforma::file_size(*f), 3u);
 }
 
+TEST_F(ArquivosTest, AttributesAtReadTheEntryOfTheOpenFolderAndNameTheGivenPath) {
+    fs::create_directory(dir_ / "pasta");
+    write(dir_ / "pasta" / "f", "abc");
+    fs::create_hard_link(dir_ / "pasta" / "f", dir_ / "pasta" / "g");
+    fs::create_symlink("f", dir_ / "pasta" / "link");
+    const int folder = ::open((dir_ / "pasta").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+
+    const auto file = plataforma::attributes_no_follow_at(folder, "f", "/shown/f");
+    ASSERT_TRUE(file.has_value()) << file.error().text();
+    EXPECT_EQ(file->type, plataforma::FileType::Regular);
+    EXPECT_EQ(file->size, 3u);
+    EXPECT_EQ(file->links, 2u);
+    const auto link = plataforma::attributes_no_follow_at(folder, "link", "/shown/link");
+    ASSERT_TRUE(link.has_value());
+    EXPECT_EQ(link->type, plataforma::FileType::Symlink);
+
+    struct Case {
+        std::string name;
+        plataforma::ErrorKind kind;
+    };
+    for (const Case& c : {Case{"nada", plataforma::ErrorKind::NotFound},
+                          Case{std::string("f\0x", 3), plataforma::ErrorKind::InvalidInput}}) {
+        const auto r = plataforma::attributes_no_follow_at(folder, c.name, "/shown/path");
+        ASSERT_FALSE(r.has_value()) << c.name;
+        EXPECT_EQ(r.error().kind(), c.kind) << c.name;
+        EXPECT_EQ(r.error().path(), "/shown/path") << c.name;
+    }
+    ::close(folder);
+}
+
 TEST_F(ArquivosTest, RenameNeverReplacesAnExistingEntry) {
     write(dir_ / "de", "origem");
     write(dir_ / "arquivo", "outro");

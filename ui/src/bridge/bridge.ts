@@ -3,7 +3,15 @@
 import { uiText } from '../i18n';
 import type { LanguageCode } from '../i18n/languages';
 import { inShell, shellBridge } from './global';
-import { previewCommand, previewPickPaths } from './preview';
+import {
+  previewCommand,
+  previewPickPaths,
+  previewScreenOptions,
+  previewStartScreen,
+  SAMPLE_LIST,
+  type PreviewStart,
+  type ScreenOptions,
+} from './preview';
 import type {
   About,
   AnswerOf,
@@ -23,7 +31,24 @@ import type {
   VolumeInfo,
 } from './types';
 
-export { inShell };
+export { inShell, type ScreenOptions };
+
+const NO_OPTIONS: ScreenOptions = { unidade: null, disco: null, confirmar: false, apagar: false };
+
+/** The start screen: the preview's `tela`; inside the shell always the Files screen. */
+export function startScreen(): PreviewStart {
+  return inShell ? 'arquivos' : previewStartScreen();
+}
+
+/** The preview's options for a screen being created; inside the shell none ever act. */
+export function screenOptions(): ScreenOptions {
+  return inShell ? NO_OPTIONS : previewScreenOptions();
+}
+
+/** The preview's sample paths for its sample button; inside the shell there is none. */
+export function samplePaths(): string[] | null {
+  return inShell ? null : [...SAMPLE_LIST];
+}
 
 /** One command, typed by its name. Rejections pass through untouched. */
 export function invoke<K extends CommandName>(name: K, args: ArgsOf<K>): Promise<AnswerOf<K>> {

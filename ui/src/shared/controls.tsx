@@ -70,3 +70,13 @@ export function MethodChooser({ valor, onMudar }: MethodChooserProps) {
     </div>
   );
 }
+
+/** A failure shown where it happened. */
+export function ErrorBox({ text }: { text: string }) {
+  return (
+    <div class="erro-box" role="alert">
+      <Icon icon="warningTriangle" size={16} />
+      <span>{text}</span>
+    </div>
+  );
+}

@@ -1,6 +1,7 @@
 export { Icon, Spinner, type IconName } from './Icon';
-export { PathText, ConsentCheck, MethodChooser } from './controls';
+export { PathText, ConsentCheck, MethodChooser, ErrorBox } from './controls';
 export { ConfirmDialog, typedConfirms, CONFIRM_WORD, type ConfirmTarget } from './ConfirmDialog';
 export { ModalCard } from './ModalCard';
 export { METHOD_TABLE, methodName } from './methods';
 export { baseName, parentPath, uiList, setPathStyle, pathSeparator } from './paths';
+export { ScreenFrame, ScreenHead } from './ScreenFrame';

@@ -1,0 +1,94 @@
+// The developer preview's side of the bridge: answers every command when the page runs without
+// the shell, after fixed delays, in exactly the back end's shapes, so screens cannot tell.
+import { PRODUCT_ADDRESS } from '../../settings';
+import type { AnswerOf, ArgsOf, CommandName, FileProgress } from '../types';
+import { SAMPLE_CERTIFICATES, SAMPLE_LIST, samplePick, sampleBin, samplePlan, simulateFileErase } from './files';
+import { present, previewState, value, wait } from './state';
+
+export { SAMPLE_LIST } from './files';
+
+/** The screens the preview may start on; anything else starts on the Files screen. */
+const START_SCREENS = ['lixeira', 'espaco', 'disco', 'vender'] as const;
+export type PreviewStart = 'arquivos' | (typeof START_SCREENS)[number];
+
+export function previewStartScreen(): PreviewStart {
+  const tela = value('tela');
+  return (START_SCREENS as readonly string[]).includes(tela ?? '') ? (tela as PreviewStart) : 'arquivos';
+}
+
+/** Options a screen reads when it is created, so they act again each time it is shown. */
+export interface ScreenOptions {
+  unidade: string | null;
+  disco: string | null;
+  confirmar: boolean;
+  apagar: boolean;
+}
+
+export function previewScreenOptions(): ScreenOptions {
+  return {
+    unidade: value('unidade'),
+    disco: value('disco'),
+    confirmar: present('confirmar'),
+    apagar: present('apagar'),
+  };
+}
+
+function openWebAddress(url: string): void {
+  if (url.startsWith('http')) globalThis.open?.(url, '_blank', 'noopener');
+}
+
+export async function previewCommand<K extends CommandName>(
+  name: K,
+  args: ArgsOf<K>,
+  onProgress?: (payload: unknown) => void,
+): Promise<AnswerOf<K>> {
+  const a = args as Record<string, unknown>;
+  switch (name) {
+    case 'sobre':
+      return {
+        url: PRODUCT_ADDRESS,
+        versao: '0.1.1',
+        admin: present('admin'),
+        windows: true,
+        menu: previewState.menu,
+        certificados: SAMPLE_CERTIFICATES,
+        abertos: present('lista') ? [...SAMPLE_LIST] : [],
+      } as AnswerOf<K>;
+    case 'menu_contexto':
+      await wait(200);
+      previewState.menu = a.ligar as boolean;
+      return previewState.menu as AnswerOf<K>;
+    case 'planejar':
+      await wait(300);
+      return samplePlan(a.caminhos as string[]) as AnswerOf<K>;
+    case 'lixeira':
+      await wait(300);
+      return sampleBin() as AnswerOf<K>;
+    case 'apagar': {
+      const report = (onProgress ?? (() => undefined)) as (p: FileProgress) => void;
+      const { id, metodo, conferir } = args as ArgsOf<'apagar'>;
+      return (await simulateFileErase(id, metodo, conferir, report)) as AnswerOf<K>;
+    }
+    case 'certificado':
+      await wait(400);
+      return `${SAMPLE_CERTIFICATES}\\certificado-${a.trabalho as number}.html` as AnswerOf<K>;
+    case 'cancelar':
+      previewState.cancelar = true;
+      return null as AnswerOf<K>;
+    case 'abrir_link':
+      openWebAddress(a.url as string);
+      return null as AnswerOf<K>;
+    case 'definir_idioma':
+    case 'abrir_certificados':
+    case 'abrir_recuperacao':
+    case 'reabrir_como_admin':
+      return null as AnswerOf<K>;
+    default:
+      // The drive and disk simulations come with their screens.
+      throw `${name}: not available in the preview`;
+  }
+}
+
+export async function previewPickPaths(folder: boolean): Promise<string[]> {
+  return samplePick(folder);
+}

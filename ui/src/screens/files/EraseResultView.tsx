@@ -1,0 +1,79 @@
+// The finished erase: what was overwritten, what failed, the certificate and what to do next.
+import { uiCount, uiDuration, uiSize, uiText } from '../../i18n';
+import type { FilesAnswer, PlanAnswer } from '../../bridge/types';
+import type { ScreenId } from '../../app/screens';
+import { baseName, Icon, PathText, ScreenFrame } from '../../shared';
+import { FAILURES_SHOWN } from './planView';
+
+export interface EraseResultViewProps {
+  answer: FilesAnswer;
+  /** The plan answer on screen now, which may be newer than the erased one. */
+  lista: PlanAnswer | null;
+  lixeira: boolean;
+  onCertificado: (trabalho: number) => void;
+  onMais: () => void;
+  onIr: (screen: ScreenId) => void;
+}
+
+export function EraseResultView({ answer, lista, lixeira, onCertificado, onMais, onIr }: EraseResultViewProps) {
+  const r = answer.resultado;
+  const success = r.falhas.length === 0 && !r.cancelado && r.divergencias === 0;
+  const eyebrow = r.cancelado ? 'interrompido' : success ? 'pronto' : 'pronto-pendencias';
+  const lead = [uiText(r.conferido ? 'pronto-arq-gravados-conferidos' : 'pronto-arq-gravados', { tamanho: uiSize(r.bytes) })];
+  if (r.pastas > 0) lead.push(uiCount('pronto-arq-pastas', r.pastas));
+  if (r.atalhos > 0) lead.push(uiCount('pronto-arq-atalhos', r.atalhos));
+  lead.push(uiText('levou', { tempo: uiDuration(r.segundos) }));
+  const offerFreeSpace = lixeira || (lista !== null && (lista.plano.limpar_espaco_depois || lista.em_ssd.length > 0));
+  return (
+    <ScreenFrame>
+      <div class="pronto-cab">
+        <div class={success ? 'pronto-ic' : 'pronto-ic aviso'}>
+          <Icon icon={success ? 'circleTick' : 'circleExclamation'} size={26} />
+        </div>
+        <div>
+          <p class="eyebrow">{uiText(eyebrow)}</p>
+          <h1 class="h1">{uiCount('pronto-arq-titulo', r.arquivos)}</h1>
+          <p class="lead">{lead.join(' ')}</p>
+        </div>
+      </div>
+      {r.falhas.length > 0 && (
+        <div class="card bloco falhas" style={{ marginTop: '18px' }}>
+          <b>{uiCount('pronto-falhas', r.falhas.length)}</b>
+          <ul>
+            {r.falhas.slice(0, FAILURES_SHOWN).map((f, i) => (
+              <li key={i}>
+                <b>
+                  <PathText text={baseName(f.caminho)} />
+                </b>
+                {uiText('dois-pontos')}
+                {f.motivo}
+              </li>
+            ))}
+          </ul>
+        </div>
+      )}
+      <div class="acoes" style={{ marginTop: '20px' }}>
+        <button type="button" class="btn btn-primary" onClick={() => onCertificado(answer.trabalho)}>
+          <Icon icon="documentLines" size={16} />
+          {uiText('btn-certificado')}
+        </button>
+        <button type="button" class="btn btn-outline" onClick={onMais}>
+          <Icon icon="circularArrows" size={16} />
+          {uiText(lixeira ? 'btn-lixeira-de-novo' : 'btn-apagar-mais')}
+        </button>
+      </div>
+      {offerFreeSpace && (
+        <div class="card bloco depois" style={{ marginTop: '20px' }}>
+          <b>{uiText('depois-titulo')}</b>
+          <p class="small muted">{uiText('depois-texto')}</p>
+          <div>
+            <button type="button" class="btn btn-outline" onClick={() => onIr('espaco')}>
+              <Icon icon="eraser" size={16} />
+              {uiText('btn-limpar-espaco')}
+            </button>
+          </div>
+        </div>
+      )}
+    </ScreenFrame>
+  );
+}

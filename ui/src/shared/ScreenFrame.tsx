@@ -1,0 +1,36 @@
+// The frame every screen draws in: the stage-filling section, its scroll area and the column.
+import type { ComponentChildren } from 'preact';
+
+export interface ScreenFrameProps {
+  children: ComponentChildren;
+  /** Layers over the whole screen (a confirmation), outside the scroll area. */
+  camada?: ComponentChildren;
+}
+
+export function ScreenFrame({ children, camada }: ScreenFrameProps) {
+  return (
+    <section class="screen active">
+      <div class="scroll">
+        <div class="wrap">{children}</div>
+      </div>
+      {camada}
+    </section>
+  );
+}
+
+export interface ScreenHeadProps {
+  eyebrow: string;
+  titulo: string;
+  lead?: string;
+}
+
+/** Eyebrow, level-1 title and lead paragraph. */
+export function ScreenHead({ eyebrow, titulo, lead }: ScreenHeadProps) {
+  return (
+    <>
+      <p class="eyebrow">{eyebrow}</p>
+      <h1 class="h1">{titulo}</h1>
+      {lead !== undefined && <p class="lead">{lead}</p>}
+    </>
+  );
+}

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   util-linux e2fsprogs dosfstools exfatprogs python3 xdg-utils pkexec
   chromium
+  libwebkit2gtk-4.1-dev libgtk-3-dev webkit2gtk-driver xvfb openbox dbus xdotool x11-utils imagemagick
 )
 
 missing=()

@@ -32,63 +32,98 @@ std::string strip_trailing_slashes(std::string path) {
     return path;
 }
 
-// A folder holds nothing now; false as well when it cannot be listed.
-bool empty_folder(const std::string& path) {
-    const auto here = plataforma::Folder::working();
-    const auto info = plataforma::entry_info(here, path);
-    if (!info || info->kind != plataforma::EntryKind::Directory) return false;
-    const auto folder = plataforma::open_folder(here, path, *info);
-    if (!folder) return false;
-    const auto names = plataforma::list_folder(*folder);
-    return names && names->empty();
+// Where a plan entry lies now: the folder that holds it and its name there. The walk entered
+// no link below a chosen path, so the chosen path (the longest in `escolhidos` that holds the
+// entry) is looked up as the walk did and no name below it may be a link: a folder swapped
+// for a link since the plan fails here instead of leading outside it.
+struct Placed {
+    plataforma::FolderHandle folder;
+    std::string name;
+};
+
+plataforma::Result<Placed> place(const ErasePlan& plan, const std::string& entry) {
+    const std::string path = strip_trailing_slashes(entry);
+    std::string root;
+    for (const auto& chosen : plan.escolhidos) {
+        std::string c = strip_trailing_slashes(chosen);
+        const bool holds = path == c || (path.size() > c.size() && path.starts_with(c) &&
+                                         (c.back() == '/' || path[c.size()] == '/'));
+        if (holds && c.size() > root.size()) root = std::move(c);
+    }
+    if (root.empty()) return std::unexpected(plataforma::IoError::of_kind(plataforma::ErrorKind::NotFound));
+    // The chosen path's own folder is reached as the walk reached it, links and all.
+    const std::size_t slash = root == "/" ? std::string::npos : root.rfind('/');
+    const std::string base = slash == std::string::npos ? "" : slash == 0 ? "/" : root.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t last = rest.rfind('/');
+    const std::string below = last == std::string::npos ? "" : rest.substr(0, last);
+    auto folder = plataforma::open_folder_below(base, below);
+    if (!folder) return std::unexpected(folder.error());
+    return Placed{std::move(*folder), last == std::string::npos ? rest : rest.substr(last + 1)};
 }
 
 // One plan item: its streams, then the file itself, renamed and deleted. Success, or the
 // first outcome that was not Done (with the error of a failed rename or deletion).
-OverwriteOutcome erase_item(const apagamento::PlanItem& item, apagamento::Verify verify,
+OverwriteOutcome erase_item(const ErasePlan& plan, const apagamento::PlanItem& item, apagamento::Verify verify,
                             apagamento::EraseMethod metodo, std::uint64_t seed, const std::atomic<bool>& cancel,
                             apagamento::FileProgressSink& sink) {
+    auto at = place(plan, item.caminho);
+    if (!at) return OverwriteOutcome::failed(at.error());
     // The read-only bit here is the owner's missing write permission; a failure only means
     // the overwrite will say what is wrong.
-    (void)plataforma::grant_owner_write(item.caminho);
+    (void)plataforma::grant_owner_write_at(at->folder, at->name, item.caminho);
     for (const auto& stream : item.fluxos) {
         auto outcome = apagamento::overwrite_file(item.caminho + ":" + stream, verify, metodo, seed, cancel, sink);
         if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
     }
-    auto outcome = apagamento::overwrite_file(item.caminho, verify, metodo, seed, cancel, sink);
+    auto outcome = apagamento::overwrite_file_at(at->folder.fd(), at->name, item.caminho, verify, metodo, seed,
+                                                 cancel, sink);
     if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
-    const auto renamed = apagamento::rename_random(item.caminho);
+    const auto renamed = apagamento::rename_random_at(at->folder.fd(), at->name, item.caminho);
     if (!renamed) return OverwriteOutcome::failed(renamed.error());
-    if (auto removed = plataforma::remove_file_at(renamed->string()); !removed)
+    if (auto removed = plataforma::remove_file_in(at->folder, *renamed, item.caminho); !removed)
         return OverwriteOutcome::failed(removed.error());
     return OverwriteOutcome::done();
 }
 
+// Deletes a planned shortcut by its own name. What stands there now must still be no regular
+// file and no folder: one put in the shortcut's place since the plan would be deleted unwritten.
+plataforma::Result<void> remove_shortcut(const ErasePlan& plan, const std::string& shortcut) {
+    auto at = place(plan, shortcut);
+    if (!at) return std::unexpected(at.error());
+    const auto now = plataforma::path_status_at(at->folder, at->name, shortcut);
+    if (!now) return std::unexpected(now.error());
+    if (now->directory) return std::unexpected(plataforma::IoError::of_kind(plataforma::ErrorKind::InvalidInput, "is a folder"));
+    if (now->regular)
+        return std::unexpected(plataforma::IoError::of_kind(plataforma::ErrorKind::InvalidInput, "is a regular file"));
+    return plataforma::remove_file_in(at->folder, at->name, shortcut);
+}
+
 void remove_shortcuts(const ErasePlan& plan, FilesResult& result) {
     for (const auto& shortcut : plan.atalhos) {
-        // As a file first (a link is removed itself, its target untouched), else as a folder.
-        if (plataforma::remove_file_at(shortcut)) {
-            ++result.atalhos;
-            continue;
-        }
-        const auto as_folder = plataforma::remove_folder_at(shortcut);
-        if (as_folder) ++result.atalhos;
-        else result.falhas.push_back({shortcut, apagamento::io_error_message(as_folder.error())});
+        if (auto removed = remove_shortcut(plan, shortcut); removed) ++result.atalhos;
+        else result.falhas.push_back({shortcut, apagamento::io_error_message(removed.error())});
     }
 }
 
 void remove_folders(const ErasePlan& plan, FilesResult& result) {
     for (const auto& folder : plan.pastas) {
+        auto at = place(plan, folder);
+        if (!at) {
+            // A folder already gone stays unmentioned, as one that cannot be listed does.
+            if (at.error().kind() != plataforma::ErrorKind::NotFound)
+                result.falhas.push_back({folder, apagamento::io_error_message(at.error())});
+            continue;
+        }
         // A folder that cannot be listed or still holds something (a file that failed) stays,
         // silently.
-        const std::string path = strip_trailing_slashes(folder);
-        if (!empty_folder(path)) continue;
-        const auto renamed = apagamento::rename_random(path);
+        if (!plataforma::empty_folder_at(at->folder, at->name)) continue;
+        const auto renamed = apagamento::rename_random_at(at->folder.fd(), at->name, folder);
         if (!renamed) {
             result.falhas.push_back({folder, apagamento::io_error_message(renamed.error())});
             continue;
         }
-        if (auto removed = plataforma::remove_folder_at(renamed->string()); !removed)
+        if (auto removed = plataforma::remove_folder_in(at->folder, *renamed, folder); !removed)
             result.falhas.push_back({folder, apagamento::io_error_message(removed.error())});
         else ++result.pastas;
     }
@@ -137,7 +172,7 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
         sink.base = base;
         sink.file_bytes = budget;
         sink.pass = 0;
-        const auto outcome = erase_item(item, verify, metodo, seed, *cancel, sink);
+        const auto outcome = erase_item(*plan, item, verify, metodo, seed, *cancel, sink);
         progress.feitos = base + budget;
 
         switch (outcome.kind()) {
@@ -194,10 +229,11 @@ void apagar(Call& call) {
     std::shared_ptr<const ErasePlan> plan;
     {
         auto current = estado->current_plan.lock();
-        if (current.broken() || !current->has_value() || (*current)->number != *id)
+        if (current.broken() || !current->has_value() || (*current)->number != *id || (*current)->running)
             return reject_with(call.responder, CommandError::lista_mudou());
         kind = (*current)->kind;
         plan = (*current)->plan;  // a second reference; the stored plan stays in place
+        (*current)->running = true;
     }
     estado->cancel_flag->store(false);
 
@@ -205,8 +241,16 @@ void apagar(Call& call) {
         [app = call.app, plan, cancel = estado->cancel_flag, conferir = *conferir, metodo = *metodo] {
             return file_erase_task(app, plan, cancel, conferir, metodo);
         },
-        [estado, kind, responder = call.responder](JobOutcome<FilesResult> outcome) {
-            if (!outcome) return reject_with(responder, CommandError::interno(outcome.error()));
+        [estado, kind, plan_number = *id, responder = call.responder](JobOutcome<FilesResult> outcome) {
+            if (!outcome) {
+                {
+                    // The plan stays and may be erased again.
+                    auto current = estado->current_plan.lock();
+                    if (!current.broken() && current->has_value() && (*current)->number == plan_number)
+                        (*current)->running = false;
+                }
+                return reject_with(responder, CommandError::interno(outcome.error()));
+            }
             {
                 auto current = estado->current_plan.lock();
                 if (!current.broken()) current->reset();  // whatever plan is stored now

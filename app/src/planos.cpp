@@ -18,14 +18,6 @@ using apagamento::ProtectionKind;
 
 namespace {
 
-// Files are probed relative to the folder the walk holds open: one lookup less per file, and
-// files below paths longer than the system's limit are planned too.
-apagamento::FileProbeAtFn probe_where_it_lies() {
-    return [](const plataforma::Folder& folder, const std::string& name, const std::string& path) {
-        return apagamento::probe_file_at(folder, name, path);
-    };
-}
-
 std::string join(std::string_view base, std::string_view part) {
     std::string path(base);
     if (path.empty() || path.back() != '/') path += '/';
@@ -134,7 +126,9 @@ std::vector<apagamento::ProtectedEntry> protected_locations() {
 }
 
 ErasePlan protected_locations_task(const std::vector<std::string>& paths) {
-    return apagamento::build_plan(paths, protected_locations(), probe_where_it_lies());
+    // Each file's probe comes from the walk's own read of it: one lookup per entry, and
+    // files below paths longer than the system's limit are planned too.
+    return apagamento::build_plan(paths, protected_locations());
 }
 
 std::vector<std::string> trash_entries() {
@@ -160,7 +154,7 @@ std::vector<std::string> trash_entries() {
     return entries;
 }
 
-ErasePlan recycle_bin_listing_task() { return apagamento::build_plan(trash_entries(), {}, probe_where_it_lies()); }
+ErasePlan recycle_bin_listing_task() { return apagamento::build_plan(trash_entries(), {}); }
 
 std::vector<std::string> drives_on_ssd(const ErasePlan& plan, const std::vector<apagamento::VolumeInfo>& volumes) {
     std::vector<std::string> drives;

@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <optional>
 #include <stdexcept>
 
 #include "apoio.hpp"
@@ -201,4 +203,99 @@ TEST_F(Erase, APlanWithoutFilesSendsNoProgressAndARecycleBinPlanIsFiledAsSuch) {
     EXPECT_FALSE(fs::exists(data + "/Trash/files/x"));
     auto jobs = application->estado->finished_jobs.lock();
     EXPECT_TRUE(std::holds_alternative<apagamento::RecycleBinJob>(jobs->back().report));
+}
+
+// A folder of the tree swapped for a link to a folder outside it after the plan: what the link
+// leads to keeps its files and its links, and the items below the swapped folder fail.
+TEST_F(Erase, AFolderSwappedForALinkAfterThePlanLeadsNowhere) {
+    struct Case {
+        const char* swapped;  // the folder made a link, relative to the tree
+        const char* item;     // the file below it, relative to the tree
+        const char* folder;   // a planned folder below the swapped one, or ""
+    };
+    for (const Case c : {Case{"sub", "sub/f.txt", ""}, Case{"sub", "sub/fundo/f.txt", "sub/fundo"}}) {
+        SCOPED_TRACE(c.item);
+        TempDir place;
+        const std::string tree = place / "arvore";
+        const std::string outside = place / "fora";
+        write_file(tree + "/" + c.item, "plano");
+        fs::create_symlink(place / "alvo-do-link", tree + "/sub/atalho");
+        write_file(tree + "/outro.txt", "o");
+        const auto id = plan({tree});
+
+        // The same names outside, then the swap.
+        write_file(outside + "/" + std::string(c.item).substr(4), "alheio");
+        fs::create_symlink(place / "alvo-do-link", outside + "/atalho");
+        fs::remove_all(tree + "/" + c.swapped);
+        fs::create_directory_symlink(outside, tree + "/" + c.swapped);
+
+        const auto s = erase(id);
+        ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
+        const auto r = Json::parse(s.json)["resultado"];
+        EXPECT_EQ(read_file(outside + "/" + std::string(c.item).substr(4)), "alheio");
+        EXPECT_TRUE(fs::is_symlink(outside + "/atalho"));
+        EXPECT_EQ(r["arquivos"], 1);  // outro.txt
+        EXPECT_EQ(r["atalhos"], 0);
+        std::vector<std::string> failed;
+        for (const auto& f : r["falhas"]) failed.push_back(f["caminho"]);
+        std::vector<std::string> expected{tree + "/" + c.item, tree + "/sub/atalho"};
+        if (*c.folder) expected.push_back(tree + "/" + c.folder);
+        EXPECT_EQ(failed, expected);
+        EXPECT_TRUE(fs::is_symlink(tree + "/sub"));
+    }
+}
+
+// A chosen path is still looked up as the plan looked it up: a link among its own folders leads on.
+TEST_F(Erase, AChosenPathReachedThroughALinkIsErased) {
+    write_file(root / "real/arvore/a.txt", "a");
+    fs::create_directory_symlink(root / "real", root / "via");
+    const auto r = Json::parse(erase(plan({root / "via/arvore"})).json)["resultado"];
+    EXPECT_EQ(r["arquivos"], 1);
+    EXPECT_EQ(r["pastas"], 1);
+    EXPECT_EQ(r["falhas"], Json::array());
+    EXPECT_FALSE(fs::exists(root / "real/arvore"));
+}
+
+// A planned link replaced by a file or a folder since the plan is neither deleted nor counted.
+TEST_F(Erase, AShortcutReplacedByAFileOrAFolderIsLeftAndFails) {
+    const std::string tree = root / "arvore";
+    fs::create_directories(tree);
+    fs::create_symlink(root / "nada", tree + "/vira-arquivo");
+    fs::create_symlink(root / "nada", tree + "/vira-pasta");
+    fs::create_symlink(root / "nada", tree + "/continua-link");
+    const auto id = plan({tree});
+    fs::remove(tree + "/vira-arquivo");
+    write_file(tree + "/vira-arquivo", "dados");
+    fs::remove(tree + "/vira-pasta");
+    fs::create_directory(tree + "/vira-pasta");
+
+    const auto r = Json::parse(erase(id).json)["resultado"];
+    EXPECT_EQ(r["atalhos"], 1);
+    ASSERT_EQ(r["falhas"].size(), 2u);
+    EXPECT_EQ(r["falhas"][0]["caminho"], tree + "/vira-arquivo");
+    EXPECT_EQ(r["falhas"][1]["caminho"], tree + "/vira-pasta");
+    EXPECT_EQ(read_file(tree + "/vira-arquivo"), "dados");
+    EXPECT_TRUE(fs::is_directory(tree + "/vira-pasta"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tree + "/continua-link")));
+}
+
+// While a plan's job runs, the same plan number is refused and the job's cancel flag is left as
+// the user set it.
+TEST_F(Erase, ASecondEraseOfARunningPlanIsRefusedAndKeepsTheCancel) {
+    const auto folder = three_files();
+    const auto id = plan({folder});
+    std::atomic<bool> asked{false};
+    std::optional<app::Settlement> second;
+    application->on_event = [&](std::string_view, const std::string&) {
+        if (asked.exchange(true)) return;  // once, whichever job reports
+        application->estado->cancel_flag->store(true);
+        second = erase(id);
+    };
+    const auto r = Json::parse(erase(id).json)["resultado"];
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(*second, rejected(R"({"erro":"lista_mudou"})"));
+    EXPECT_EQ(r["cancelado"], true);
+    EXPECT_EQ(r["arquivos"], 0);
+    EXPECT_EQ(read_file(folder + "/b"), std::string(8192, 'b'));
+    EXPECT_EQ(application->estado->finished_jobs.lock()->size(), 1u);
 }

@@ -5,8 +5,10 @@
 // Makes N empty files (default 10,000; use --files 100000 for the figure of record), K per
 // folder (default 100) in folders grouped ten to a parent, under a fresh folder in FOLDER
 // (default /var/tmp). One untimed run of each warms the caches; then per round it times
-// `du -s` (a child process, output discarded) and build_plan with the descriptor-relative
-// probe (probe_file_at), alternating which goes first; then build_plan with the path probe
+// `du -s` (a child process, output discarded) and build_plan with each file's probe taken from
+// the walk's own read (one lookup per entry, as du makes; what the back end runs), alternating
+// which goes first; then build_plan with the descriptor-relative probe (probe_file_at: a
+// second lookup per file, in the open folder), with the path probe
 // (probe_file: one more lookup of the whole path per file, which du does not make) and with a
 // probe that does nothing (the walk alone). Prints the medians and the ratios to du (1.0 = as
 // fast as du). The tree is removed at the end.
@@ -85,10 +87,20 @@ double time_du(const std::string& root) {
     return s;
 }
 
+// Stands for "no probe": the plan takes each file's probe from the walk's own read.
+struct OneRead {};
+
+apagamento::ErasePlan plan_with(const std::string& root, OneRead) { return apagamento::build_plan({root}, {}); }
+
+template <class Probe>
+apagamento::ErasePlan plan_with(const std::string& root, const Probe& probe) {
+    return apagamento::build_plan({root}, {}, probe);
+}
+
 template <class Probe>
 double time_plan(const std::string& root, std::size_t files, const Probe& probe) {
     const auto t0 = Clock::now();
-    const apagamento::ErasePlan plan = apagamento::build_plan({root}, {}, probe);
+    const apagamento::ErasePlan plan = plan_with(root, probe);
     const double s = std::chrono::duration<double>(Clock::now() - t0).count();
     if (plan.itens.size() != files || !plan.recusados.empty()) {
         std::fprintf(stderr, "the plan holds %zu files and %zu refusals, expected %zu and 0\n", plan.itens.size(),
@@ -112,6 +124,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const apagamento::FileProbeFn probe = [](const std::string& p) { return apagamento::probe_file(p); };
+    const OneRead one_read;
     const apagamento::FileProbeAtFn probe_at = apagamento::probe_file_at;
     const apagamento::FileProbeAtFn no_probe = [](const plataforma::Folder&, const std::string&,
                                                   const std::string&) -> plataforma::Result<apagamento::FileProbe> {
@@ -119,19 +132,21 @@ int main(int argc, char** argv) {
     };
     const std::string root = make_tree(o);
     (void)time_du(root);
-    (void)time_plan(root, o.files, probe_at);
-    std::vector<double> du, plan_at, plan, walk;
+    (void)time_plan(root, o.files, one_read);
+    std::vector<double> du, plan_one, plan_at, plan, walk;
     for (int r = 0; r < o.rounds; ++r) {
         if (r % 2 == 0) du.push_back(time_du(root));
-        plan_at.push_back(time_plan(root, o.files, probe_at));
+        plan_one.push_back(time_plan(root, o.files, one_read));
         if (r % 2 == 1) du.push_back(time_du(root));
+        plan_at.push_back(time_plan(root, o.files, probe_at));
         plan.push_back(time_plan(root, o.files, probe));
         walk.push_back(time_plan(root, o.files, no_probe));
     }
     (void)plataforma::remove_tree(root);
-    const double d = median(du), a = median(plan_at), p = median(plan), w = median(walk);
+    const double d = median(du), one = median(plan_one), a = median(plan_at), p = median(plan), w = median(walk);
     std::printf("files %zu, %zu per folder, %d rounds (medians, warm cache)\n", o.files, o.per_folder, o.rounds);
     std::printf("du -s                          %.3f s\n", d);
+    std::printf("build_plan, one read per entry %.3f s   ratio to du %.2f\n", one, one / d);
     std::printf("build_plan, probe_file_at      %.3f s   ratio to du %.2f\n", a, a / d);
     std::printf("build_plan, probe_file         %.3f s   ratio to du %.2f\n", p, p / d);
     std::printf("build_plan, no-op probe (walk) %.3f s   ratio to du %.2f\n", w, w / d);

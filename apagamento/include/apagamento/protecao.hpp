@@ -123,7 +123,8 @@ struct ErasePlan {
     bool operator==(const ErasePlan&) const = default;
 };
 
-// What the walk asks about each file it plans: the back end passes one that calls probe_file.
+// What the walk asks about each file it plans, for a caller that answers itself (one calling
+// probe_file gives what the walk's own read gives).
 using FileProbeFn = std::function<plataforma::Result<FileProbe>(const std::string& path)>;
 // The same question asked where the file lies: `name` is its entry in the open `folder`, and
 // `path` the file as met. A chosen file is asked with the working folder and its path as the
@@ -138,6 +139,11 @@ using FileProbeAtFn = std::function<plataforma::Result<FileProbe>(
                                    const std::vector<ProtectedEntry>& protected_list, const FileProbeFn& probe);
 [[nodiscard]] ErasePlan build_plan(const std::vector<std::string>& chosen,
                                    const std::vector<ProtectedEntry>& protected_list, const FileProbeAtFn& probe);
+// The same plan with each file's probe taken from the walk's own read of its entry
+// (probe_from_attributes): one lookup per entry, as `du` makes. What probe_file_at would
+// answer, read at the same moment as the size and kind the plan records.
+[[nodiscard]] ErasePlan build_plan(const std::vector<std::string>& chosen,
+                                   const std::vector<ProtectedEntry>& protected_list);
 
 // ---------------------------------------------------------------------------------------
 // JSON

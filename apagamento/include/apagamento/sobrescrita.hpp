@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plataforma/arquivos.hpp"
 #include "plataforma/diretorios.hpp"
 #include "plataforma/erro.hpp"
 
@@ -125,6 +126,9 @@ struct FileProbe {
     bool operator==(const FileProbe&) const = default;
 };
 
+// The probe that attributes read without following links give. Pure: the one place the
+// probe's rules live, used by probe_file, probe_file_at and a walk that read the entry itself.
+[[nodiscard]] FileProbe probe_from_attributes(const plataforma::FileAttributes& attributes);
 // Examines the path itself (a link is never followed).
 [[nodiscard]] plataforma::Result<FileProbe> probe_file(const std::filesystem::path& path);
 // The same answer for the entry `name` of the open folder `folder`, read relative to it: the
@@ -214,6 +218,15 @@ inline constexpr std::size_t kOverwriteBufferMax = 1 << 20;
 [[nodiscard]] OverwriteOutcome overwrite_file(const std::filesystem::path& path, Verify verify, EraseMethod method,
                                               std::uint64_t seed, const std::atomic<bool>& cancel,
                                               FileProgressSink& sink);
+// The same for the entry `name` of the open folder `folder` (a descriptor); `path` is what an
+// error names.
+[[nodiscard]] OverwriteOutcome overwrite_file_at(int folder, const std::string& name, const std::string& path,
+                                                 Verify verify, EraseMethod method, std::uint64_t seed,
+                                                 const std::atomic<bool>& cancel, FileProgressSink& sink);
+// The overwrite of a file open_exclusive or open_exclusive_at gave (or the error of that open).
+[[nodiscard]] OverwriteOutcome overwrite_opened(plataforma::Result<plataforma::ExclusiveFile> opened, Verify verify,
+                                                EraseMethod method, std::uint64_t seed,
+                                                const std::atomic<bool>& cancel, FileProgressSink& sink);
 
 // ---------------------------------------------------------------------------------------
 // Renaming before deletion
@@ -221,6 +234,10 @@ inline constexpr std::size_t kOverwriteBufferMax = 1 << 20;
 // Renames the file or folder up to three times to random names in the same folder (never
 // replacing an entry) and returns where it now lies, or the error of the rename that failed.
 [[nodiscard]] plataforma::Result<std::filesystem::path> rename_random(const std::filesystem::path& path);
+// The same for the entry `name` of the open folder `folder` (a descriptor): renames happen in
+// that folder only, and the entry's last name is returned. `path` is what an error names.
+[[nodiscard]] plataforma::Result<std::string> rename_random_at(int folder, const std::string& name,
+                                                               const std::string& path);
 // The name lengths rename_random tries, in order, for an item named `name` (empty: no name).
 [[nodiscard]] std::vector<std::size_t> rename_lengths(std::string_view name);
 

@@ -87,7 +87,8 @@ struct Located {
 
 class PlanWalk {
 public:
-    PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn& probe);
+    // Without a probe, a file's probe comes from the walk's own read of its entry.
+    PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn* probe);
     void walk_chosen(const std::string& path);
     ErasePlan take() { return std::move(plan_); }
 
@@ -98,7 +99,7 @@ private:
     void chosen_item(const std::string& path, const std::string& form, const Located& at);
     bool is_root(const std::string& path, const std::string& form, const Located& at) const;
     const ProtectedEntry* protection(const std::string& form, const Located& at) const;
-    void file_item(const Folder& folder, const std::string& name, const std::string& path, std::uint64_t size);
+    void file_item(const Folder& folder, const std::string& name, const std::string& path, const EntryInfo& info);
     void enter(Folder folder, const EntryInfo& info);
     void run();
     void step();
@@ -108,7 +109,7 @@ private:
     bool met_by_earlier_choice() const;
 
     std::vector<ProtectedEntry> list_;
-    const FileProbeAtFn& probe_;
+    const FileProbeAtFn* probe_;
     ErasePlan plan_;
     // What was met, by canonical form: on Linux two texts name the same item exactly when
     // their canonical forms are equal (case kept, links in parent folders resolved). Rather
@@ -126,7 +127,7 @@ private:
     std::string canonical_;  // its canonical form; each frame's canonical form is a prefix
 };
 
-PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn& probe) : probe_(probe) {
+PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn* probe) : probe_(probe) {
     // A location named through a link is protected under its canonical form too, right after
     // the entry itself so that list order still decides the kind.
     for (const ProtectedEntry& e : list) {
@@ -207,7 +208,7 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
         return;
     }
     // For a file, the item is the path itself ("file/" was refused above).
-    if (info.kind == EntryKind::File) return file_item(Folder::working(), path, path, info.size);
+    if (info.kind == EntryKind::File) return file_item(Folder::working(), path, path, info);
 
     const ProtectedEntry* inside = contained_protected(form, list_);
     if (!inside) inside = contained_protected(*at.canonical, list_);
@@ -227,8 +228,10 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
 }
 
 void PlanWalk::file_item(const Folder& folder, const std::string& name, const std::string& path,
-                         std::uint64_t size) {
-    auto probe = probe_(folder, name, path);
+                         const EntryInfo& info) {
+    const std::uint64_t size = info.size;
+    auto probe = probe_ ? (*probe_)(folder, name, path)
+                        : plataforma::Result<FileProbe>(probe_from_attributes(info.attributes));
     if (!probe) return refuse(path, RefusalReason::no_access(io_error_message(probe.error())));
     if (probe->links >= 2) return refuse(path, RefusalReason::several_names(probe->links));
     const bool uncertain = probe->compressed || probe->encrypted || probe->sparse;
@@ -272,7 +275,7 @@ void PlanWalk::step() {
         plan_.atalhos.push_back(path_);
         return;
     }
-    if (info->kind == EntryKind::File) return file_item(top.folder, name, path_, info->size);
+    if (info->kind == EntryKind::File) return file_item(top.folder, name, path_, *info);
     auto folder = plataforma::open_folder(top.folder, name, *info);
     if (!folder) return refuse_error(path_, folder.error());
     enter(std::move(*folder), *info);  // `top` may move: not used after this
@@ -315,7 +318,13 @@ ErasePlan build_plan(const std::vector<std::string>& chosen, const std::vector<P
 
 ErasePlan build_plan(const std::vector<std::string>& chosen, const std::vector<ProtectedEntry>& protected_list,
                      const FileProbeAtFn& probe) {
-    PlanWalk walk(protected_list, probe);
+    PlanWalk walk(protected_list, &probe);
+    for (const std::string& path : chosen) walk.walk_chosen(path);
+    return walk.take();
+}
+
+ErasePlan build_plan(const std::vector<std::string>& chosen, const std::vector<ProtectedEntry>& protected_list) {
+    PlanWalk walk(protected_list, nullptr);
     for (const std::string& path : chosen) walk.walk_chosen(path);
     return walk.take();
 }

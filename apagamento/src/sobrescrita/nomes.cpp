@@ -135,4 +135,16 @@ plataforma::Result<std::filesystem::path> rename_random(const std::filesystem::p
     return current;
 }
 
+plataforma::Result<std::string> rename_random_at(int folder, const std::string& name, const std::string& path) {
+    std::string current = name;
+    for (const std::size_t length : rename_lengths(current)) {
+        std::string candidate = random_name(length);
+        if (plataforma::exists_following_links_at(folder, candidate)) continue;  // skipped, not retried
+        if (auto renamed = plataforma::rename_no_replace_at(folder, current, candidate, path); !renamed)
+            return std::unexpected(renamed.error());
+        current = std::move(candidate);
+    }
+    return current;
+}
+
 }  // namespace apagamento

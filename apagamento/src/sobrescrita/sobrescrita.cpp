@@ -115,7 +115,17 @@ void FileProgressSink::chunk_written(std::uint64_t c) {
 
 OverwriteOutcome overwrite_file(const std::filesystem::path& path, Verify verify, EraseMethod method,
                                 std::uint64_t seed, const std::atomic<bool>& cancel, FileProgressSink& sink) {
-    auto opened = plataforma::open_exclusive(path);
+    return overwrite_opened(plataforma::open_exclusive(path), verify, method, seed, cancel, sink);
+}
+
+OverwriteOutcome overwrite_file_at(int folder, const std::string& name, const std::string& path, Verify verify,
+                                   EraseMethod method, std::uint64_t seed, const std::atomic<bool>& cancel,
+                                   FileProgressSink& sink) {
+    return overwrite_opened(plataforma::open_exclusive_at(folder, name, path), verify, method, seed, cancel, sink);
+}
+
+OverwriteOutcome overwrite_opened(plataforma::Result<ExclusiveFile> opened, Verify verify, EraseMethod method,
+                                  std::uint64_t seed, const std::atomic<bool>& cancel, FileProgressSink& sink) {
     if (!opened) return OverwriteOutcome::failed(opened.error());
     ExclusiveFile& file = *opened;
     const auto size = plataforma::file_size(file);
@@ -136,9 +146,7 @@ OverwriteOutcome overwrite_file(const std::filesystem::path& path, Verify verify
 // ---------------------------------------------------------------------------------------
 // Probe
 
-namespace {
-
-FileProbe probe_of(const plataforma::FileAttributes& attrs) {
+FileProbe probe_from_attributes(const plataforma::FileAttributes& attrs) {
     FileProbe probe;  // Linux files have no alternate data streams: `streams` stays empty
     probe.links = std::max<std::uint32_t>(attrs.links, 1);
     probe.compressed = attrs.compressed;
@@ -148,19 +156,17 @@ FileProbe probe_of(const plataforma::FileAttributes& attrs) {
     return probe;
 }
 
-}  // namespace
-
 plataforma::Result<FileProbe> probe_file(const std::filesystem::path& path) {
     auto attrs = plataforma::attributes_no_follow(path);
     if (!attrs) return std::unexpected(attrs.error());
-    return probe_of(*attrs);
+    return probe_from_attributes(*attrs);
 }
 
 plataforma::Result<FileProbe> probe_file_at(const plataforma::Folder& folder, const std::string& name,
                                             const std::string& path) {
     auto attrs = plataforma::attributes_no_follow_at(folder.fd(), name, path);
     if (!attrs) return std::unexpected(attrs.error());
-    return probe_of(*attrs);
+    return probe_from_attributes(*attrs);
 }
 
 // ---------------------------------------------------------------------------------------

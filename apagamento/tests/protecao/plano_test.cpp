@@ -187,6 +187,45 @@ TEST(PlanWalk, CompressedEncryptedOrSparseFilesAreUncertain) {
     EXPECT_TRUE(plan.limpar_espaco_depois);
 }
 
+TEST(PlanWalk, OneReadPerEntryPlansWhatTheProbesPlan) {
+    TempTree t;
+    t.file("a", 10);
+    t.file("b/c/d", 3);
+    t.file("b/c/e", 0);
+    t.file("b/twin", 2);
+    std::filesystem::create_hard_link(t / "b/twin", t / "b/c/twin-again");
+    std::filesystem::resize_file(t.file("b/sparse", 0), 1 << 20);  // a hole, no data written
+    std::filesystem::resize_file(t.file("chosen-sparse", 0), 1 << 16);
+    t.file("chosen-twin", 4);
+    std::filesystem::create_hard_link(t / "chosen-twin", t / "chosen-twin-2");
+    t.link(t / "a", "b/link");
+    t.link(t / "nowhere", "dangling");
+    ASSERT_EQ(::mkfifo((t / "b/c/fifo").c_str(), 0600), 0);
+    t.dir("b/empty");
+    // Chosen files are read in the working folder by their whole path, folders entry by entry.
+    const std::vector<std::string> chosen{t / "chosen-sparse", t / "chosen-twin", t / "dangling", t / "b",
+                                          t.root()};
+
+    const ErasePlan one_read = build_plan(chosen, {});
+    EXPECT_EQ(one_read, build_plan(chosen, {}, probe_file_at));
+    EXPECT_EQ(one_read, build_plan(chosen, {}, real_probe()));
+    // The tree really holds what the rules decide on.
+    EXPECT_EQ(one_read.itens,
+              (std::vector<PlanItem>{{t / "chosen-sparse", 1 << 16, {}, true},
+                                     {t / "b/c/d", 3, {}, false},
+                                     {t / "b/c/e", 0, {}, false},
+                                     {t / "b/sparse", 1 << 20, {}, true},
+                                     {t / "a", 10, {}, false}}));
+    const RefusalReason two = RefusalReason::several_names(2);
+    EXPECT_EQ(one_read.recusados, (std::vector<RefusedItem>{{t / "chosen-twin", two},
+                                                             {t / "b/c/twin-again", two},
+                                                             {t / "b/twin", two},
+                                                             {t / "chosen-twin-2", two}}));
+    EXPECT_EQ(one_read.atalhos,
+              (std::vector<std::string>{t / "dangling", t / "b/c/fifo", t / "b/link"}));
+    EXPECT_TRUE(one_read.limpar_espaco_depois);
+}
+
 TEST(PlanWalk, MissingUnreadableAndUnprobeablePaths) {
     TempTree t;
     t.file("locked/inside");

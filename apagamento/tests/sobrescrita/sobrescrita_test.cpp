@@ -9,6 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "ajuda.hpp"
 #include "apagamento/idioma.hpp"
 #include "apagamento/sobrescrita.hpp"
@@ -281,6 +285,40 @@ TEST(OverwriteFile, OnlyARegularFileIsEverWritten) {
     }
     EXPECT_EQ(teste::read_file(target), teste::original(5000));
     EXPECT_TRUE(fs::is_symlink(dir / "link"));
+}
+
+// A name swapped after planning for a second name of another file, or for a device node or a
+// FIFO: the other file keeps its data and nothing but a regular file is opened for writing.
+TEST(OverwriteFile, ASecondNameOrANodeInThePlannedPlaceIsLeftAlone) {
+    teste::TempDir dir;
+    const fs::path other = dir / "outro";
+    teste::write_file(other, teste::original(5000));
+    fs::create_hard_link(other, dir / "segundo-nome");
+    FileProgressSink sink;
+    const std::atomic<bool> cancel{false};
+    const auto linked = apagamento::overwrite_file(dir / "segundo-nome", Verify::Off, EraseMethod::zeros, kSeed, cancel, sink);
+    EXPECT_EQ(linked.kind(), Kind::Failed);
+    EXPECT_EQ(teste::read_file(other), teste::original(5000));
+
+    // A writer waits in open() until someone opens the FIFO for reading: an open for reading
+    // and writing would let it through.
+    const fs::path fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> writer_through{false};
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        writer_through = true;
+        if (fd >= 0) ::close(fd);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto node = apagamento::overwrite_file(fifo, Verify::Off, EraseMethod::zeros, kSeed, cancel, sink);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(writer_through.load());
+    const int release = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // lets the writer go
+    writer.join();
+    if (release >= 0) ::close(release);
+    EXPECT_EQ(node.kind(), Kind::Failed);
+    EXPECT_EQ(sink.counter, 0u);
 }
 
 TEST(OverwriteFile, MissingFileFails) {

@@ -44,6 +44,29 @@ TEST(ProbeFile, LinksSparsenessAndNoStreams) {
     EXPECT_EQ(missing.error().kind(), plataforma::ErrorKind::NotFound);
 }
 
+TEST(ProbeFromAttributes, RulesOnAttributesAlreadyRead) {
+    using plataforma::FileAttributes;
+    using plataforma::FileType;
+    struct Case {
+        const char* what;
+        FileAttributes attributes;
+        FileProbe expected;
+    };
+    const Case cases[] = {
+        {"plain file", {FileType::Regular, 10, 4096, 1, false, false}, {{}, 1, false, false, false}},
+        {"no link count reported", {FileType::Regular, 10, 4096, 0, false, false}, {{}, 1, false, false, false}},
+        {"hard links", {FileType::Regular, 10, 4096, 3, false, false}, {{}, 3, false, false, false}},
+        {"fewer bytes allocated than its size", {FileType::Regular, 8192, 4096, 1, false, false},
+         {{}, 1, false, false, true}},
+        {"empty file", {FileType::Regular, 0, 0, 1, false, false}, {{}, 1, false, false, false}},
+        // A link's size is the length of its target's name: never a hole.
+        {"symbolic link", {FileType::Symlink, 40, 0, 1, false, false}, {{}, 1, false, false, false}},
+        {"compressed", {FileType::Regular, 10, 4096, 1, true, false}, {{}, 1, true, false, false}},
+        {"encrypted", {FileType::Regular, 10, 4096, 1, false, true}, {{}, 1, false, true, false}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(apagamento::probe_from_attributes(c.attributes), c.expected) << c.what;
+}
+
 // Builds a chain of `depth` folders below `root` by descriptor, so neither the depth nor the
 // path length limits the test itself, with a file at the bottom.
 void make_deep_chain(const fs::path& root, int depth) {

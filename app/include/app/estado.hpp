@@ -68,6 +68,8 @@ struct CurrentPlan {
     PlanKind kind = PlanKind::files;
     // Read-only and shared: the erase job takes a second reference instead of a copy.
     std::shared_ptr<const apagamento::ErasePlan> plan;
+    // An erase job of this plan is running: a second one would share its files and its cancel flag.
+    bool running = false;
 };
 
 struct FinishedJob {

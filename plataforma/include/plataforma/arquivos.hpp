@@ -13,6 +13,8 @@
 
 #include "plataforma/erro.hpp"
 
+struct statx;
+
 namespace plataforma {
 
 // A regular file opened for reading and writing with write-through, never through a link,
@@ -32,16 +34,20 @@ public:
     [[nodiscard]] bool leased() const { return leased_; }
 
 private:
-    friend Result<ExclusiveFile> open_exclusive(const std::filesystem::path& path);
+    friend Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, const std::string& path);
     explicit ExclusiveFile(int descriptor) : fd_(descriptor) {}
     void close_now();
     int fd_ = -1;
     bool leased_ = false;
 };
 
-// Opens `path` exclusively. Fails without writing anything when the path is a link or not a
-// regular file; fails with kind InUse while another process holds the file open.
+// Opens `path` exclusively. Fails without opening anything for writing when the path is a
+// link, not a regular file or a file with more than one name (kind InvalidInput; a link gives
+// ELOOP, a folder EISDIR); fails with kind InUse while another process holds the file open.
 [[nodiscard]] Result<ExclusiveFile> open_exclusive(const std::filesystem::path& path);
+// The same for the entry `name` of the open folder `folder` (a descriptor, or AT_FDCWD);
+// `path` is what an error names.
+[[nodiscard]] Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, const std::string& path);
 [[nodiscard]] Result<std::uint64_t> file_size(const ExclusiveFile& file);
 // Writes all bytes at `offset` (interrupted writes are retried; a write that takes nothing is
 // the error "failed to write whole buffer").
@@ -64,7 +70,13 @@ struct FileAttributes {
     std::uint32_t links = 0;
     bool compressed = false;
     bool encrypted = false;
+    bool operator==(const FileAttributes&) const = default;
 };
+// The statx fields FileAttributes is made of, and the attributes a statx answer that holds
+// them gives: one conversion for every reader, so a walk that reads an entry once sees what a
+// separate attributes call would.
+[[nodiscard]] unsigned attributes_statx_mask();
+[[nodiscard]] FileAttributes attributes_of(const struct ::statx& answer);
 [[nodiscard]] Result<FileAttributes> attributes_no_follow(const std::filesystem::path& path);
 // The same for the entry `name` of the open folder `folder` (a folder descriptor, or AT_FDCWD
 // for the working folder): one name is looked up however deep the folder lies, so neither a
@@ -77,6 +89,10 @@ struct FileAttributes {
 
 // Renames within the file system; fails rather than replace an existing entry.
 [[nodiscard]] Result<void> rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same two for entries of the open folder `folder` (a descriptor); `path` is what an error names.
+[[nodiscard]] bool exists_following_links_at(int folder, const std::string& name);
+[[nodiscard]] Result<void> rename_no_replace_at(int folder, const std::string& from, const std::string& to,
+                                                const std::string& path);
 
 // Removes the folder at `path` and everything below it. Links are removed, never followed,
 // and folders of other file systems mounted inside are not entered. Keeps going past failures

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plataforma/arquivos.hpp"
 #include "plataforma/erro.hpp"
 
 namespace plataforma {
@@ -31,6 +32,9 @@ struct EntryInfo {
     std::uint64_t size = 0;
     std::uint64_t device = 0;  // identity, to tell a mount point and to check that the folder
     std::uint64_t inode = 0;   // opened for listing is the one examined
+    // The rest of the same read (link count, allocation, compressed, encrypted): what a file
+    // probe needs, so a walk never reads an entry twice.
+    FileAttributes attributes;
 };
 
 // An open folder, used as the base of descriptor-relative calls. Move-only; closes on
@@ -62,8 +66,8 @@ private:
     std::uint64_t inode_ = 0;
 };
 
-// statx of `name` relative to `at`, without following a final link (AT_SYMLINK_NOFOLLOW,
-// AT_NO_AUTOMOUNT). `name` must not contain a NUL character (InvalidInput otherwise).
+// One statx of `name` relative to `at`, without following a final link (AT_SYMLINK_NOFOLLOW,
+// AT_NO_AUTOMOUNT), `attributes` included. `name` must not contain a NUL character (InvalidInput otherwise).
 [[nodiscard]] Result<EntryInfo> entry_info(const Folder& at, const std::string& name);
 
 // Opens the folder `name` relative to `at` for listing, without following a final link, and

@@ -84,25 +84,59 @@ void ExclusiveFile::close_now() {
 }
 
 Result<ExclusiveFile> open_exclusive(const std::filesystem::path& path) {
-    // O_NOFOLLOW: a path swapped for a link fails here (ELOOP) instead of reaching the target.
-    // O_NONBLOCK: a FIFO or device node put in the file's place cannot stall the open, and an
-    // open that would wait for someone else's lease fails at once.
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_DSYNC | O_CLOEXEC | O_NONBLOCK);
+    return open_exclusive_at(AT_FDCWD, path.string(), path.string());
+}
+
+Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, const std::string& path) {
+    // The C string would end at the NUL and name another entry.
+    if (name.find('\0') != std::string::npos) return std::unexpected(IoError::from_errno(EINVAL, "open", path));
+    // First a handle that opens nothing (O_PATH): a device node or FIFO put in the file's place
+    // is never opened for writing, and O_NOFOLLOW keeps a link from reaching its target.
+    const int handle = ::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0) return std::unexpected(last_error("open", path));
+    struct stat seen {};
+    const bool stated = ::fstat(handle, &seen) == 0;
+    const int stat_code = errno;
+    if (!stated) {
+        (void)::close(handle);
+        return std::unexpected(IoError::from_errno(stat_code, "fstat", path));
+    }
+    if (S_ISLNK(seen.st_mode) || S_ISDIR(seen.st_mode)) {
+        (void)::close(handle);
+        return std::unexpected(IoError::from_errno(S_ISLNK(seen.st_mode) ? ELOOP : EISDIR, "open", path));
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        (void)::close(handle);
+        return std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "not a regular file"));
+    }
+    // A second name (a hard link put in the file's place) would leave the data reachable, and
+    // the file may be someone else's: only a file with this one name is written.
+    if (seen.st_nlink != 1) {
+        (void)::close(handle);
+        return std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "file has more than one name"));
+    }
+    // The /proc link names that very inode, whatever happened to the name meanwhile.
+    // O_NONBLOCK: an open that would wait for someone else's lease fails at once.
+    const std::string by_handle = "/proc/self/fd/" + std::to_string(handle);
+    const int fd = ::open(by_handle.c_str(), O_RDWR | O_DSYNC | O_CLOEXEC | O_NONBLOCK);
+    const int open_code = errno;
+    (void)::close(handle);  // before the lease, which must see no other opener
     if (fd < 0) {
-        const int code = errno;
-        if (code == EWOULDBLOCK)  // another process holds a lease on the file
-            return std::unexpected(IoError::from_errno_as(code, ErrorKind::InUse, "open", path.string()));
-        return std::unexpected(IoError::from_errno(code, "open", path.string()));
+        if (open_code == EWOULDBLOCK)  // another process holds a lease on the file
+            return std::unexpected(IoError::from_errno_as(open_code, ErrorKind::InUse, "open", path));
+        return std::unexpected(IoError::from_errno(open_code, "open", path));
     }
     ExclusiveFile file(fd);
 
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return std::unexpected(last_error("fstat", path.string()));
-    if (!S_ISREG(st.st_mode))
+    if (::fstat(fd, &st) != 0) return std::unexpected(last_error("fstat", path));
+    if (!S_ISREG(st.st_mode) || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino)
         return std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "not a regular file"));
+    if (st.st_nlink != 1)
+        return std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "file has more than one name"));
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return std::unexpected(last_error("fcntl(F_SETFL)", path.string()));
+        return std::unexpected(last_error("fcntl(F_SETFL)", path));
 
     if (auto lease = take_write_lease(fd, path); !lease) {
         const auto code = lease.error().os_code();
@@ -179,7 +213,11 @@ namespace {
 // What a probe reads; nothing more is asked of the file system.
 constexpr unsigned kAttributeMask = STATX_TYPE | STATX_NLINK | STATX_SIZE | STATX_BLOCKS;
 
-FileAttributes attributes_of(const struct statx& sx) {
+}  // namespace
+
+unsigned attributes_statx_mask() { return kAttributeMask; }
+
+FileAttributes attributes_of(const struct ::statx& sx) {
     FileAttributes a;
     if (S_ISREG(sx.stx_mode)) a.type = FileType::Regular;
     else if (S_ISDIR(sx.stx_mode)) a.type = FileType::Directory;
@@ -191,8 +229,6 @@ FileAttributes attributes_of(const struct statx& sx) {
     a.encrypted = (sx.stx_attributes_mask & STATX_ATTR_ENCRYPTED) && (sx.stx_attributes & STATX_ATTR_ENCRYPTED);
     return a;
 }
-
-}  // namespace
 
 Result<FileAttributes> attributes_no_follow(const std::filesystem::path& path) {
     struct statx sx {};
@@ -219,6 +255,19 @@ bool exists_following_links(const std::filesystem::path& path) {
 Result<void> rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
         return std::unexpected(last_error("renameat2", from.string()));
+    return {};
+}
+
+bool exists_following_links_at(int folder, const std::string& name) {
+    struct stat st {};
+    return name.find('\0') == std::string::npos && ::fstatat(folder, name.c_str(), &st, 0) == 0;
+}
+
+Result<void> rename_no_replace_at(int folder, const std::string& from, const std::string& to, const std::string& path) {
+    if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos)
+        return std::unexpected(IoError::from_errno(EINVAL, "renameat2", path));
+    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) != 0)
+        return std::unexpected(last_error("renameat2", path));
     return {};
 }
 

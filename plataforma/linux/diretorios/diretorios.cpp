@@ -76,11 +76,13 @@ Result<EntryInfo> entry_info(const Folder& at, const std::string& n) {
     if (has_nul(n)) return std::unexpected(nul_in_path("statx", n));
     if (const int e = injected_failure("statx", n)) return std::unexpected(IoError::from_errno(e, "statx", n));
     struct statx sx {};
-    // Only what the walk needs: asking for less lets network file systems answer from cache.
-    if (::statx(at.fd(), n.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_SIZE | STATX_INO,
+    // Only what the walk and its file probe need (asking for less lets network file systems
+    // answer from cache), in one call so that a walk plans a file from this read alone.
+    if (::statx(at.fd(), n.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, attributes_statx_mask() | STATX_INO,
                 &sx) != 0)
         return std::unexpected(last_error("statx", n));
     EntryInfo info;
+    info.attributes = attributes_of(sx);
     info.kind = kind_of_mode(sx.stx_mode);
     info.size = sx.stx_size;
     info.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);

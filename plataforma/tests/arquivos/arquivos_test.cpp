@@ -92,11 +92,13 @@ TEST_F(ArquivosTest, OnlyARegularFileOpensAndNothingIsWrittenOtherwise) {
     fs::create_symlink(dir_ / "alvo", dir_ / "link");
     ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
     fs::create_directory(dir_ / "pasta");
+    fs::create_hard_link(dir_ / "alvo", dir_ / "segundo-nome");
     struct Case {
         const char* name;
         int os_code;  // 0: an error of kind InvalidInput without an OS code
     };
-    for (const Case c : {Case{"link", ELOOP}, Case{"fifo", 0}, Case{"pasta", EISDIR}, Case{"nada", ENOENT}}) {
+    for (const Case c : {Case{"link", ELOOP}, Case{"fifo", 0}, Case{"pasta", EISDIR}, Case{"nada", ENOENT},
+                         Case{"segundo-nome", 0}}) {
         const auto f = plataforma::open_exclusive(dir_ / c.name);
         ASSERT_FALSE(f.has_value()) << c.name;
         if (c.os_code) {

@@ -63,6 +63,33 @@ TEST(EntryInfo, TellsKindsWithoutFollowingLinks) {
     EXPECT_EQ(entry_info(*folder, std::string("f\0g", 3)).error().kind(), ErrorKind::InvalidInput);
 }
 
+TEST(EntryInfo, CarriesTheAttributesASeparateReadGives) {
+    TempFolder t;
+    write_file(t / "f", 5000);
+    write_file(t / "two", 1);
+    fs::create_hard_link(t / "two", t / "two-again");
+    write_file(t / "sparse", 0);
+    fs::resize_file(t / "sparse", 1 << 20);  // a hole, nothing allocated
+    fs::create_directory(t / "d");
+    fs::create_symlink(t / "two", t / "link");
+    ASSERT_EQ(::mkfifo((t / "fifo").c_str(), 0600), 0);
+
+    auto folder = open_folder(Folder::working(), t.path().string(), *entry_info(Folder::working(), t.path().string()));
+    ASSERT_TRUE(folder);
+    for (const char* name : {"f", "two", "sparse", "d", "link", "fifo"}) {
+        const auto info = entry_info(*folder, name);
+        const auto separate = attributes_no_follow_at(folder->fd(), name, t / name);
+        ASSERT_TRUE(info && separate) << name;
+        EXPECT_EQ(info->attributes, *separate) << name;
+    }
+    // Not a default that happens to match: the read really holds the link count and allocation.
+    EXPECT_EQ(entry_info(*folder, "two")->attributes.links, 2u);
+    EXPECT_EQ(entry_info(*folder, "sparse")->attributes.size, 1u << 20);
+    EXPECT_LT(entry_info(*folder, "sparse")->attributes.allocated, 1u << 20);
+    EXPECT_GE(entry_info(*folder, "f")->attributes.allocated, 5000u);
+    EXPECT_EQ(entry_info(*folder, "link")->attributes.type, FileType::Symlink);
+}
+
 TEST(EntryInfo, SeesTheRootOfAMountedFileSystem) {
     for (const char* mounted : {"/", "/proc"}) {
         auto info = entry_info(Folder::working(), mounted);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -251,6 +252,32 @@ TEST(BackEndFiles, RemovalNamesTheEntryNotWhatItPointsTo) {
     ASSERT_TRUE(remove_folder_at((dir.path() / "empty/").string()));
     EXPECT_FALSE(fs::exists(dir.path() / "empty"));
     EXPECT_FALSE(remove_file_at("/"));
+}
+
+// Links in the base are followed, a link anywhere below it is not; entries are then named
+// relative to the folder reached.
+TEST(BackEndFiles, AFolderBelowIsReachedWithoutAnyLink) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "real/a/b");
+    std::ofstream(dir.path() / "real/a/b/f") << "f";
+    fs::create_directory_symlink(dir.path() / "real", dir.path() / "via");
+    fs::create_directory_symlink(dir.path() / "real/a", dir.path() / "real/link-a");
+
+    auto reached = open_folder_below((dir.path() / "via").string(), "a/b");
+    ASSERT_TRUE(reached) << reached.error().text();
+    const auto status = path_status_at(*reached, "f", "f");
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->regular);
+    EXPECT_FALSE(empty_folder_at(*reached, "."));
+    ASSERT_TRUE(remove_file_in(*reached, "f", "f"));
+    EXPECT_TRUE(empty_folder_at(*reached, "."));
+    EXPECT_FALSE(remove_file_in(*reached, "../b", "../b"));  // one name only
+
+    for (const char* below : {"link-a", "link-a/b"}) {
+        const auto refused = open_folder_below((dir.path() / "real").string(), below);
+        ASSERT_FALSE(refused) << below;
+        EXPECT_EQ(refused.error().os_code(), ELOOP) << below;
+    }
 }
 
 TEST(BackEndFiles, FoldersAreMadeWithTheirParentsAndFilesReplaced) {

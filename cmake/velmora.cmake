@@ -22,7 +22,7 @@ function(velmora_module target)
     file(GLOB tests CONFIGURE_DEPENDS ${M_TESTS}/*.cpp)
     if(tests)
       add_executable(${target}_tests ${tests})
-      target_include_directories(${target}_tests PRIVATE ${M_SOURCES} ${M_TESTS})
+      target_include_directories(${target}_tests PRIVATE ${M_SOURCES} ${M_TESTS} ${PROJECT_SOURCE_DIR}/tests)
       target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
       gtest_discover_tests(${target}_tests DISCOVERY_MODE POST_BUILD
         PROPERTIES ENVIRONMENT "VELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")

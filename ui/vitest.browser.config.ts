@@ -1,6 +1,8 @@
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vitest/config';
 
+const HANG = 300_000;
+
 // The headless-browser tests run against the built page, one browser per file. They may
 // import the page's text functions to word their expectations in each language.
 export default defineConfig({
@@ -10,8 +12,12 @@ export default defineConfig({
   test: {
     include: ['tests/browser/**/*.test.ts'],
     environment: 'node',
-    testTimeout: 45_000, // a loaded machine runs the concurrent screen tests slowly
-    hookTimeout: 60_000,
+    // Nothing in these tests waits on the wall clock: the preview's delays run on a clock the
+    // tests drive, and every wait is for a state of the page. So these limits only end a test
+    // that hangs; they are far above what a test takes with every core of the machine busy.
+    testTimeout: HANG,
+    hookTimeout: HANG,
+    expect: { poll: { timeout: HANG } },
     fileParallelism: false,
   },
 });

@@ -1,5 +1,23 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import * as bridgeModule from './bridge';
 import type { ShellBridge } from './global';
+
+// The shell the bridge sees: each test in the shell puts its own here, and outside the shell
+// there is none. The bridge is loaded once; loading it again per test costs seconds on a busy
+// machine.
+const present = vi.hoisted(() => ({ shell: undefined as ShellBridge | undefined }));
+vi.mock('./global', () => ({
+  get inShell() {
+    return present.shell !== undefined;
+  },
+  shellBridge() {
+    if (!present.shell) throw new Error('the application shell is not present');
+    return present.shell;
+  },
+}));
+
+/** Waits for what the page sets off without a fixed time: the limit only guards against a hang. */
+const eventually = (check: () => void) => vi.waitFor(check, { timeout: 60_000, interval: 5 });
 
 /** A scripted shell: records every call in order and lets the test settle each one. */
 class FakeShell implements ShellBridge {
@@ -41,19 +59,19 @@ class FakeShell implements ShellBridge {
 
 const tick = () => new Promise((r) => setTimeout(r, 0));
 const sent = (shell: FakeShell, command: string) =>
-  vi.waitFor(() => {
+  eventually(() => {
     if (!shell.answers.has(command)) throw new Error(`${command} not sent yet`);
   });
 
 async function bridgeInShell() {
-  vi.resetModules();
   const shell = new FakeShell();
-  vi.stubGlobal('window', { __VELMORA_BRIDGE__: shell });
-  const bridge = await import('./bridge');
-  return { shell, bridge };
+  present.shell = shell;
+  return { shell, bridge: bridgeModule };
 }
 
-afterEach(() => vi.unstubAllGlobals());
+afterEach(() => {
+  present.shell = undefined;
+});
 
 const plan = { id: 7, plano: {} as never, em_ssd: [] };
 
@@ -102,13 +120,13 @@ describe('job wrappers inside the shell', () => {
       'wipe free space',
       'andamento_espaco',
       'limpar_espaco {"letra":"C:","metodo":"tres_passagens"}',
-      (b: typeof import('./bridge')) => b.wipeFreeSpace('C:', 'tres_passagens', () => undefined),
+      (b: typeof bridgeModule) => b.wipeFreeSpace('C:', 'tres_passagens', () => undefined),
     ],
     [
       'erase disk',
       'andamento_disco',
       'apagar_disco {"numero":2,"id":"c3","metodo":"zeros","conferencia":"completa","prepararDepois":false}',
-      (b: typeof import('./bridge')) =>
+      (b: typeof bridgeModule) =>
         b.eraseDisk({ numero: 2, id: 'c3' } as never, 'zeros', 'completa', false, () => undefined),
     ],
   ])('%s follows the same order', async (_name, event, sentText, start) => {
@@ -139,7 +157,7 @@ describe('other operations inside the shell', () => {
   ])('pickPaths turns a dialog answer of %j into %j', async (answer, paths) => {
     const { shell, bridge } = await bridgeInShell();
     const picked = bridge.pickPaths(false);
-    await vi.waitFor(() => expect(shell.answers.has('dialog|open')).toBe(true));
+    await eventually(() => expect(shell.answers.has('dialog|open')).toBe(true));
     expect(shell.log[0]).toBe(
       'invoke dialog|open {"options":{"multiple":true,"directory":false,"title":"Escolha os arquivos que vão ser apagados"}}',
     );
@@ -154,7 +172,7 @@ describe('other operations inside the shell', () => {
       (paths) => seen.push(`paths ${paths.join(',')}`),
       (over) => seen.push(`hover ${over}`),
     );
-    await vi.waitFor(() => expect(shell.handlers.size).toBe(5));
+    await eventually(() => expect(shell.handlers.size).toBe(5));
     shell.emit('drag-enter', { paths: ['/x'], position: { x: 0, y: 0 } });
     shell.emit('drag-over', { paths: [], position: { x: 1, y: 1 } });
     shell.emit('drag-drop', { paths: ['/a', '/b'], position: { x: 1, y: 1 } });
@@ -174,7 +192,7 @@ describe('other operations inside the shell', () => {
       () => undefined,
     );
     remove();
-    await vi.waitFor(() => expect(shell.log.filter((l) => l.startsWith('unlisten'))).toHaveLength(5));
+    await eventually(() => expect(shell.log.filter((l) => l.startsWith('unlisten'))).toHaveLength(5));
     expect(shell.handlers.size).toBe(0);
   });
 
@@ -185,15 +203,13 @@ describe('other operations inside the shell', () => {
   ] as const)('windowControl %s calls %s', async (action, operation) => {
     const { shell, bridge } = await bridgeInShell();
     void bridge.windowControl(action);
-    await vi.waitFor(() => expect(shell.log).toEqual([`invoke ${operation} {}`]));
+    await eventually(() => expect(shell.log).toEqual([`invoke ${operation} {}`]));
   });
 });
 
 describe('outside the shell', () => {
   it('no wrapper reaches for a shell, and watching and window control do nothing', async () => {
-    vi.resetModules();
-    vi.stubGlobal('window', {});
-    const bridge = await import('./bridge');
+    const bridge = bridgeModule;
     expect(bridge.inShell).toBe(false);
     await expect(bridge.about()).resolves.toMatchObject({ versao: '0.1.1', windows: true });
     await expect(bridge.windowControl('fechar')).resolves.toBeUndefined();
@@ -203,7 +219,7 @@ describe('outside the shell', () => {
 
 describe('the command map', () => {
   it('refuses a wrong key or type when the page is compiled', async () => {
-    const { invoke } = await import('./bridge');
+    const { invoke } = bridgeModule;
     const wrongCalls = () => {
       // @ts-expect-error the back end reads `caminhos`
       void invoke('planejar', { paths: [] });
@@ -230,7 +246,7 @@ describe('commandErrorText', () => {
     [null, 'null'],
     [{ erro: 'outro' }, '{"erro":"outro"}'],
   ])('%j reads %j', async (failure, text) => {
-    const { commandErrorText } = await import('./bridge');
+    const { commandErrorText } = bridgeModule;
     expect(commandErrorText(failure)).toBe(text);
   });
 });

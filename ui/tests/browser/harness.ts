@@ -26,6 +26,8 @@ export interface OpenOptions {
   viewport?: { width: number; height: number };
   /** Install the scripted shell before the page's script runs, with this `sobre` answer. */
   shell?: Partial<ShellAbout>;
+  /** Start the preview's clock held: nothing the preview delays happens until the test says. */
+  held?: boolean;
 }
 
 export interface Opened {
@@ -41,7 +43,10 @@ export async function openPage(browser: Browser, url: string, options: OpenOptio
     colorScheme: options.colorScheme ?? 'light',
     viewport: options.viewport ?? { width: 1280, height: 800 },
   });
+  // Nothing here waits on the wall clock, so only the test's own limit guards against a hang.
+  context.setDefaultTimeout(0);
   const seen: string[] = [];
+  await context.addInitScript(installTestClock, options.held ?? false);
   await context.addInitScript(() => {
     const w = window as unknown as { __violations: string[] };
     w.__violations = [];
@@ -140,4 +145,89 @@ export interface FakeShell {
   settle: (command: string, nth: number, outcome: { ok: unknown } | { err: unknown }) => void;
   emit: (event: string, payload: unknown) => void;
   listening: (event: string) => number;
+}
+
+/**
+ * Runs in the page before its script: the clock the preview waits on, driven by the test.
+ * Waits end in the order of their due times, one per task, as fast as the page goes, so a
+ * simulation plays the same steps on a busy machine as on an idle one. `hold` stops time where
+ * it is; `advance(ms)` lets the waits due within ms end and resolves once none is left;
+ * `release` lets time run on. `pending` counts the waits not ended.
+ */
+function installTestClock(held: boolean): void {
+  type Timer = { due: number; order: number; end: () => void };
+  const timers: Timer[] = [];
+  const advanced: Array<() => void> = [];
+  let now = 0;
+  let order = 0;
+  let limit = held ? 0 : Infinity;
+  let queued = false;
+  const step = () => {
+    queued = false;
+    timers.sort((a, b) => a.due - b.due || a.order - b.order);
+    const next = timers[0];
+    if (!next || next.due > limit) {
+      for (const done of advanced.splice(0)) done();
+      return;
+    }
+    timers.shift();
+    now = next.due;
+    next.end();
+    run();
+  };
+  // A task of its own per wait: what the last wait's end set off gets to queue its next wait.
+  const run = () => {
+    if (queued) return;
+    queued = true;
+    setTimeout(step, 0);
+  };
+  const clock = {
+    wait: (ms: number) =>
+      new Promise<void>((end) => {
+        timers.push({ due: now + ms, order: order++, end });
+        run();
+      }),
+    hold: () => {
+      limit = now;
+    },
+    release: () => {
+      limit = Infinity;
+      run();
+    },
+    advance: (ms: number) =>
+      new Promise<void>((done) => {
+        limit = now + ms;
+        advanced.push(done);
+        run();
+      }),
+    pending: () => timers.length,
+  };
+  (window as unknown as { __VELMORA_PREVIEW_CLOCK__: typeof clock }).__VELMORA_PREVIEW_CLOCK__ = clock;
+}
+
+type Clocked = { __VELMORA_PREVIEW_CLOCK__: { hold(): void; release(): void; advance(ms: number): Promise<void>; pending(): number } };
+
+/** The preview's clock, as the test drives it. */
+export function clockOf(page: Page) {
+  return {
+    hold: () => page.evaluate(() => (window as unknown as Clocked).__VELMORA_PREVIEW_CLOCK__.hold()),
+    release: () => page.evaluate(() => (window as unknown as Clocked).__VELMORA_PREVIEW_CLOCK__.release()),
+    advance: (ms: number) => page.evaluate((ms) => (window as unknown as Clocked).__VELMORA_PREVIEW_CLOCK__.advance(ms), ms),
+    /** Resolves once no wait of the preview is left: a simulation that waits for ever has got there. */
+    idle: () => page.waitForFunction(() => (window as unknown as Clocked).__VELMORA_PREVIEW_CLOCK__.pending() === 0),
+  };
+}
+
+/**
+ * Resolves once the page has handled what was already set off: renders (microtasks), effects
+ * (after a frame) and the renders and effects those cause. Used where a test checks that
+ * something did not happen, instead of sleeping for a while.
+ */
+export function quiet(page: Page): Promise<void> {
+  return page.evaluate(
+    () =>
+      new Promise<void>((done) =>
+        requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0)),
+      ),
+  );
 }

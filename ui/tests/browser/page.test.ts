@@ -4,13 +4,13 @@ import { mkdtemp, rm, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { build } from 'vite';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { launch } from './harness';
 import { serve, type Served } from './server';
 
 const ui = fileURLToPath(new URL('../..', import.meta.url));
-const CHROMIUM = process.env.VELMORA_CHROMIUM ?? '/usr/bin/chromium';
 
 let browser: Browser;
 let page: Served;
@@ -29,20 +29,8 @@ beforeAll(async () => {
     build: { outDir: fixtureDir, emptyOutDir: true, rollupOptions: { input: join(ui, 'tests/browser/fixture/busy.html') } },
   });
   [page, fixture] = await Promise.all([serve(join(ui, 'dist')), serve(fixtureDir)]);
-  browser = await chromium.launch({
-    executablePath: CHROMIUM,
-    args: [
-      '--headless',
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
-}, 60_000);
+  browser = await launch();
+});
 
 afterAll(async () => {
   await browser?.close();
@@ -89,6 +77,7 @@ async function open(
     colorScheme: options.colorScheme ?? 'light',
     viewport: { width: 1280, height: 800 },
   });
+  context.setDefaultTimeout(0); // only the test's own limit, against a hang
   await context.addInitScript(WATCH_POLICY + (options.shell ? FAKE_SHELL : ''));
   const p = await context.newPage();
   p.on('pageerror', (e) => problems.push(`page error: ${e.message}`));

@@ -7,7 +7,7 @@ import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import * as i18n from '../../src/i18n';
 import type { LanguageCode, TextArgs } from '../../src/i18n';
-import { launch, openPage } from './harness';
+import { clockOf, launch, openPage, type OpenOptions } from './harness';
 import { serve, type Served } from './server';
 
 const ui = fileURLToPath(new URL('../..', import.meta.url));
@@ -64,8 +64,12 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
   const { uiText, uiCount, uiSize } = wordsOf(language);
 
   /** Runs a test on its own page; any policy violation, page error or console error fails it. */
-  async function onPage(query: string, test: (p: Page, context: BrowserContext) => Promise<void>) {
-    const opened = await openPage(browser, `${served.url}/index.html${query}`, { locale: language });
+  async function onPage(
+    query: string,
+    test: (p: Page, context: BrowserContext) => Promise<void>,
+    options: OpenOptions = {},
+  ) {
+    const opened = await openPage(browser, `${served.url}/index.html${query}`, { locale: language, ...options });
     try {
       expect(await opened.page.evaluate(() => document.documentElement.dir)).toBe(language === 'ar' ? 'rtl' : 'ltr');
       await test(opened.page, opened.context);
@@ -129,41 +133,57 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
     }));
 
   it('&apagar&falha erases at once with the rail held, then reports one failure and offers the free space', () =>
-    onPage('?lista&apagar&falha', async (p) => {
-      await p.waitForSelector('.teste-topo');
-      expect(await text(p, '.screen .h1')).toBe(uiText('apagando-titulo'));
-      expect(await railDisabled(p)).toEqual([false, true, true, true, true]);
-      await p.waitForSelector('.pronto-cab', { timeout: 10_000 });
-      expect(await railDisabled(p)).toEqual([false, false, false, false, false]);
-      expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto-pendencias'));
-      expect(await text(p, '.pronto-cab .h1')).toBe(uiCount('pronto-arq-titulo', 47));
-      expect(await p.locator('.pronto-ic.aviso').count()).toBe(1);
-      expect(await text(p, '.falhas > b')).toBe(uiCount('pronto-falhas', 1));
-      expect(await text(p, '.falhas li')).toBe(`documento-01.pdf${uiText('dois-pontos')}${uiText('erro-aberto')}`);
-      expect(await p.locator('.depois').count()).toBe(1);
-      await p.click('.acoes .btn-outline');
-      await p.waitForSelector('.promises');
-    }));
+    onPage(
+      '?lista&apagar&falha',
+      async (p) => {
+        const clock = clockOf(p);
+        await clock.advance(300); // the plan; the erase then waits at its first step
+        await p.waitForSelector('.teste-topo');
+        expect(await text(p, '.screen .h1')).toBe(uiText('apagando-titulo'));
+        expect(await railDisabled(p)).toEqual([false, true, true, true, true]);
+        await clock.release();
+        await p.waitForSelector('.pronto-cab');
+        expect(await railDisabled(p)).toEqual([false, false, false, false, false]);
+        expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto-pendencias'));
+        expect(await text(p, '.pronto-cab .h1')).toBe(uiCount('pronto-arq-titulo', 47));
+        expect(await p.locator('.pronto-ic.aviso').count()).toBe(1);
+        expect(await text(p, '.falhas > b')).toBe(uiCount('pronto-falhas', 1));
+        expect(await text(p, '.falhas li')).toBe(`documento-01.pdf${uiText('dois-pontos')}${uiText('erro-aberto')}`);
+        expect(await p.locator('.depois').count()).toBe(1);
+        await p.click('.acoes .btn-outline');
+        await p.waitForSelector('.promises');
+      },
+      { held: true },
+    ));
 
   it('&parar holds the running view at 24 of 48 for good; Stop before the end interrupts the erase', () =>
-    onPage('?lista&apagar&parar=0.5', async (p) => {
-      const figure = () => text(p, '.stat .sv');
-      const half = uiText('x-de-y', { x: '24', y: '48' });
-      await p.waitForFunction((want) => document.querySelector('.stat .sv')?.textContent === want, half);
-      await p.click('.teste-topo .fim');
-      await p.waitForTimeout(300);
-      expect(await figure()).toBe(half);
-      expect(await p.locator('.pronto-cab').count()).toBe(0);
+    onPage(
+      '?lista&apagar&parar=0.5',
+      async (p) => {
+        const clock = clockOf(p);
+        const figure = () => text(p, '.stat .sv');
+        const half = uiText('x-de-y', { x: '24', y: '48' });
+        // A minute of the simulation's time: far past its end, had it not stopped.
+        await clock.advance(60_000);
+        await p.waitForFunction((want) => document.querySelector('.stat .sv')?.textContent === want, half);
+        await p.click('.teste-topo .fim');
+        await clock.advance(60_000);
+        expect(await figure()).toBe(half);
+        expect(await p.locator('.pronto-cab').count()).toBe(0);
 
-      await p.goto(`${served.url}/index.html?lista&apagar`);
-      await p.waitForSelector('.teste-topo .fim');
-      await p.click('.teste-topo .fim');
-      await p.waitForSelector('.pronto-cab');
-      expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('interrompido'));
-      expect(await p.locator('.pronto-ic.aviso').count()).toBe(1);
-      await p.click('.depois .btn-outline');
-      expect(await text(p, '.nav-b.on b')).toBe(uiText('nav-espaco'));
-    }));
+        await p.goto(`${served.url}/index.html?lista&apagar`);
+        await clockOf(p).advance(300); // the plan; the erase then waits at its first step
+        await p.waitForSelector('.teste-topo .fim');
+        await p.click('.teste-topo .fim');
+        await clockOf(p).release();
+        await p.waitForSelector('.pronto-cab');
+        expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('interrompido'));
+        expect(await p.locator('.pronto-ic.aviso').count()).toBe(1);
+        await p.click('.depois .btn-outline');
+        expect(await text(p, '.nav-b.on b')).toBe(uiText('nav-espaco'));
+      },
+      { held: true },
+    ));
 
   it('?tela=lixeira reads the bin, starts emptying it, and issues the stopped job\'s certificate', () =>
     onPage('?tela=lixeira', async (p) => {
@@ -175,11 +195,14 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
       await p.click('.acoes .btn-perigo');
       expect(await text(p, '.modal h2')).toBe(uiText('conf-lixeira-titulo', { itens: uiCount('un-itens', 318) }));
       await p.click('.modal .consent');
+      const clock = clockOf(p);
+      await clock.hold(); // the erase waits at its first step until Stop has been pressed
       await p.click('.modal .btn-perigo');
       await p.waitForSelector('.teste-topo');
       expect(await text(p, '.screen .h1')).toBe(uiText('apagando-lixeira'));
       await p.click('.teste-topo .fim');
-      await p.waitForSelector('.pronto-cab', { timeout: 10_000 });
+      await clock.release();
+      await p.waitForSelector('.pronto-cab');
       expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('interrompido'));
       expect(await p.locator('.depois').count()).toBe(1); // the bin offers it whatever the outcome
 
@@ -187,10 +210,12 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
       await p.click('.pronto-cab ~ .acoes .btn-primary');
       expect(await p.locator('.app > .modal').boundingBox()).toMatchObject({ x: 0, y: 0 });
       await p.fill('#emp', 'Conserta Já Informática');
+      await clock.hold(); // the certificate is being made until the clock runs on
       await p.click('.certifica .btn-primary');
       expect(await p.locator('.certifica .btn-primary').isDisabled()).toBe(true);
       await p.mouse.click(10, 10);
       expect(await p.locator('.certifica').count()).toBe(1);
+      await clock.release();
       await p.waitForSelector('.certifica .summary-box');
       expect(await text(p, '.certifica .btn-primary')).toBe(uiText('cert-painel-de-novo'));
       await p.click('.certifica .btn-ghost');

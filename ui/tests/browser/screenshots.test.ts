@@ -6,7 +6,7 @@ import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { launch, openPage } from './harness';
 import { serve, type Served } from './server';
 
@@ -64,7 +64,7 @@ let served: Served;
 beforeAll(async () => {
   [browser, served] = await Promise.all([launch(), serve(join(ui, 'dist'))]);
   await mkdir(OUT, { recursive: true });
-}, 60_000);
+});
 
 afterAll(async () => {
   await browser?.close();
@@ -112,9 +112,11 @@ function runs(): State[][] {
   return out;
 }
 
-it('every state shows in both languages and both themes without a complaint from the page', async () => {
-  const problems = await Promise.all(
-    ['pt-BR', 'ar'].flatMap((language) => runs().map((states) => picture(language, states))),
+describe.concurrent.each(['pt-BR', 'ar'])('in %s', (language) => {
+  it.each(runs().map((states) => [states.map((s) => s.name).join(', '), states] as const))(
+    '%s show in both themes without a complaint from the page',
+    async (_, states) => {
+      expect(await picture(language, states)).toEqual([]);
+    },
   );
-  expect(problems.flat()).toEqual([]);
-}, 90_000);
+});

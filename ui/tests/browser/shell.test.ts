@@ -5,7 +5,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { PlanAnswer } from '../../src/bridge/types';
-import { launch, openPage, type FakeShell, type ShellAbout } from './harness';
+import { launch, openPage, quiet, type FakeShell, type ShellAbout } from './harness';
 import { serve, type Served } from './server';
 
 const ui = fileURLToPath(new URL('../..', import.meta.url));
@@ -119,7 +119,7 @@ describe('the Files screen inside the shell', () => {
       await drop(p, ['/b']);
       await sentTimes(p, 'planejar', 2);
       await settle(p, 'planejar', 0, { ok: planOf(1, [['/a', 10]]) });
-      await p.waitForTimeout(100);
+      await quiet(p);
       expect(await p.locator('.vazio.lendo').count()).toBe(1);
       expect(await p.locator('.lista-res').count()).toBe(0);
       await settle(p, 'planejar', 1, { ok: planOf(2, [['/a', 10], ['/b', 20]]) });
@@ -134,7 +134,7 @@ describe('the Files screen inside the shell', () => {
       await p.waitForSelector('.lista-res');
       await settle(p, 'planejar', 2, { err: 'o plano falhou' });
       await settle(p, 'planejar', 0, { ok: planOf(1, [['/a', 10]]) });
-      await p.waitForTimeout(100);
+      await quiet(p);
       expect(await p.locator('.erro-box').count()).toBe(0);
       expect(await p.locator('.lr-h .h3').textContent()).toBe('1 arquivo · 40 bytes');
       await confirmErase(p);
@@ -180,12 +180,12 @@ describe('the Files screen inside the shell', () => {
         expect(await sentTimes(p, 'planejar', 1)).toEqual([{ caminhos: ['/x/y.txt'] }]);
         await settle(p, 'planejar', 0, { ok: planOf(3, [['/x/y.txt', 10]]) });
         await p.waitForSelector('.lista-res');
-        await p.waitForTimeout(150);
+        await quiet(p);
         expect(await p.locator('.btn-demo, .modal').count()).toBe(0);
         expect(await sent(p, 'apagar')).toEqual([]);
         await p.click('.nav-b >> nth=1');
         await p.click('.nav-b >> nth=0');
-        await p.waitForTimeout(150);
+        await quiet(p);
         expect(await sent(p, 'planejar')).toHaveLength(1);
       },
       { abertos: ['/x/y.txt'] },

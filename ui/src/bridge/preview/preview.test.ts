@@ -1,13 +1,18 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { FileProgress, PlanAnswer } from '../types';
+import * as previewModule from './index';
+import { previewState } from './state';
 
-type Preview = typeof import('./index');
+type Preview = typeof previewModule;
 
-/** A fresh preview (its number sequence starts again) under the given query string. */
+/**
+ * The preview as a reload leaves it (its number sequence starts again), under the given query
+ * string. The module is loaded once: loading it again per test costs seconds on a busy machine.
+ */
 async function preview(search = ''): Promise<Preview> {
-  vi.resetModules();
   vi.stubGlobal('location', { search });
-  return import('./index');
+  Object.assign(previewState, { id: 0, cancelar: false, menu: false });
+  return previewModule;
 }
 
 beforeEach(() => vi.useFakeTimers());

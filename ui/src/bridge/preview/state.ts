@@ -14,8 +14,35 @@ export function nextNumber(): number {
   return previewState.id;
 }
 
-/** Ordinary timers, so tests can fast-forward them. */
-export const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+/**
+ * The clock every delay of the preview goes through: answers, simulation steps and the screens'
+ * own start-up options all wait with `wait(ms)` and never call a timer themselves.
+ *
+ * People get ordinary timers, so each delay is exactly the one given. A test that must not
+ * depend on the machine's speed puts its own clock on `window.__VELMORA_PREVIEW_CLOCK__`
+ * before the page's script runs and decides when each wait ends (the browser tests' clock runs
+ * the waits in order as fast as the page goes, and can hold them). Unit tests may instead use
+ * fake timers, which drive the ordinary clock. The shell never sets it, and in the shell no
+ * simulation runs.
+ */
+export interface PreviewClock {
+  wait(ms: number): Promise<void>;
+}
+
+declare global {
+  interface Window {
+    __VELMORA_PREVIEW_CLOCK__?: PreviewClock;
+  }
+}
+
+const ordinaryClock: PreviewClock = {
+  wait: (ms) => new Promise<void>((resolve) => setTimeout(resolve, ms)),
+};
+
+export function wait(ms: number): Promise<void> {
+  const clock = typeof window === 'undefined' ? undefined : window.__VELMORA_PREVIEW_CLOCK__;
+  return (clock ?? ordinaryClock).wait(ms);
+}
 
 function query(): URLSearchParams {
   return new URLSearchParams(globalThis.location?.search ?? '');

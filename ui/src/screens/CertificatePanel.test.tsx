@@ -25,7 +25,16 @@ afterEach(() => {
 });
 
 const $ = <T extends Element = HTMLElement>(sel: string) => root.querySelector(sel) as T;
-const click = (el: Element) => act(() => void el.dispatchEvent(new MouseEvent('click', { bubbles: true })));
+/** Press and release on `from` and `to`; the click goes where the browser sends it, to their nearest common ancestor. */
+const drag = (from: Element, to: Element) =>
+  act(() => {
+    let common: Element | null = from;
+    while (common && !common.contains(to)) common = common.parentElement;
+    from.dispatchEvent(new MouseEvent('mousedown', { bubbles: true }));
+    to.dispatchEvent(new MouseEvent('mouseup', { bubbles: true }));
+    common?.dispatchEvent(new MouseEvent('click', { bubbles: true }));
+  });
+const click = (el: Element) => drag(el, el);
 const type = (sel: string, text: string) =>
   act(() => {
     const input = $<HTMLInputElement>(sel);

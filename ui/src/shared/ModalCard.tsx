@@ -1,5 +1,6 @@
 // The dialog layout shared by the confirmation and the certificate panel.
 import type { ComponentChildren } from 'preact';
+import { useRef } from 'preact/hooks';
 import { uiText } from '../i18n';
 import { Icon, type IconName } from './Icon';
 
@@ -20,11 +21,25 @@ export interface ModalCardProps {
 
 export function ModalCard(props: ModalCardProps) {
   const { kind, titulo, texto, icon, perigo, onFechar } = props;
-  const onBackdrop = (e: MouseEvent) => {
-    if (e.target === e.currentTarget) onFechar?.();
-  };
+  // A backdrop click is one whose press and release both fall on the backdrop itself: a press
+  // that begins in the card (selecting a typed name, say) and ends outside it closes nothing,
+  // though the browser reports it as a click on the backdrop.
+  const pressed = useRef({ down: false, up: false });
+  const onBackdrop = (e: MouseEvent) => e.target === e.currentTarget;
   return (
-    <div class="modal on" role="dialog" aria-modal="true" aria-label={titulo} onClick={onBackdrop}>
+    <div
+      class="modal on"
+      role="dialog"
+      aria-modal="true"
+      aria-label={titulo}
+      onMouseDown={(e) => (pressed.current = { down: onBackdrop(e), up: false })}
+      onMouseUp={(e) => (pressed.current.up = onBackdrop(e))}
+      onClick={(e) => {
+        const { down, up } = pressed.current;
+        pressed.current = { down: false, up: false };
+        if (down && up && onBackdrop(e)) onFechar?.();
+      }}
+    >
       <div class={`card dialogo ${kind}`}>
         <div class="dialogo-h">
           <div class={perigo ? 'conf-ic perigo' : 'conf-ic'}>

@@ -22,7 +22,16 @@ afterEach(() => {
 
 const show = (ui: preact.ComponentChild) => act(() => render(ui, root));
 const $ = <T extends Element = HTMLElement>(sel: string) => root.querySelector(sel) as T;
-const click = (el: Element) => act(() => void el.dispatchEvent(new MouseEvent('click', { bubbles: true })));
+/** Press and release on `from` and `to`; the click goes where the browser sends it, to their nearest common ancestor. */
+const drag = (from: Element, to: Element) =>
+  act(() => {
+    let common: Element | null = from;
+    while (common && !common.contains(to)) common = common.parentElement;
+    from.dispatchEvent(new MouseEvent('mousedown', { bubbles: true }));
+    to.dispatchEvent(new MouseEvent('mouseup', { bubbles: true }));
+    common?.dispatchEvent(new MouseEvent('click', { bubbles: true }));
+  });
+const click = (el: Element) => drag(el, el);
 const key = (el: Element, k: string) => {
   const e = new KeyboardEvent('keydown', { key: k, bubbles: true, cancelable: true });
   act(() => void el.dispatchEvent(e));
@@ -144,6 +153,19 @@ describe('ConfirmDialog', () => {
     expect(p.onNao).not.toHaveBeenCalled();
     click($('.modal'));
     expect(p.onNao).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    ['press and release on the backdrop', '.modal', '.modal', 1],
+    ['press in the card, release on the backdrop', '.consent', '.modal', 0],
+    ['press on the backdrop, release in the card', '.modal', '.consent', 0],
+  ])('%s: cancels %i times, and the tick stays', (_, from, to, cancels) => {
+    const p = props();
+    show(<ConfirmDialog {...p} />);
+    click($('.consent'));
+    drag($(from), $(to));
+    expect(p.onNao).toHaveBeenCalledTimes(cancels);
+    expect($('.consent').getAttribute('aria-checked')).toBe('true');
   });
 
   it('gives back the target it opened with, and closes when the target changes under it', () => {

@@ -7,7 +7,7 @@ import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import * as i18n from '../../src/i18n';
 import type { LanguageCode, TextArgs } from '../../src/i18n';
-import { clockOf, launch, openPage, type OpenOptions } from './harness';
+import { clockOf, launch, openPage, quiet, type OpenOptions } from './harness';
 import { serve, type Served } from './server';
 
 const ui = fileURLToPath(new URL('../..', import.meta.url));
@@ -210,6 +210,15 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
       await p.click('.pronto-cab ~ .acoes .btn-primary');
       expect(await p.locator('.app > .modal').boundingBox()).toMatchObject({ x: 0, y: 0 });
       await p.fill('#emp', 'Conserta Já Informática');
+      // Selecting the typed name with the mouse and letting go over the backdrop closes nothing.
+      const field = await p.locator('#emp').boundingBox();
+      await p.mouse.move((field?.x ?? 0) + 8, (field?.y ?? 0) + 20);
+      await p.mouse.down();
+      await p.mouse.move(10, 10, { steps: 4 });
+      await p.mouse.up();
+      await quiet(p);
+      expect(await p.locator('.certifica').count()).toBe(1);
+      expect(await p.inputValue('#emp')).toBe('Conserta Já Informática');
       await clock.hold(); // the certificate is being made until the clock runs on
       await p.click('.certifica .btn-primary');
       expect(await p.locator('.certifica .btn-primary').isDisabled()).toBe(true);

@@ -12,26 +12,6 @@ namespace app {
 
 namespace {
 
-// Unicode White_Space, the characters a language tag is trimmed of.
-bool is_white_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-// Whether valid UTF-8 text holds nothing but white space.
-bool only_white_space(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        for (std::size_t k = 1; k < len && i + k < text.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        if (!is_white_space(c)) return false;
-        i += len;
-    }
-    return true;
-}
-
 // "pt_PT.UTF-8@euro" -> "pt_PT": the locale name without its codeset and modifier.
 std::string locale_language(std::string_view value) {
     const auto end = value.find_first_of(".@");

@@ -114,9 +114,23 @@ public:
         elevated.push_back(argv);
         return elevation;
     }
+    plataforma::Result<plataforma::ProgramRun> run(const std::string& program, const std::vector<std::string>& args,
+                                                   std::string_view input) override {
+        const std::lock_guard lock(mutex);
+        std::vector<std::string> line{program};
+        line.insert(line.end(), args.begin(), args.end());
+        ran.push_back(line);
+        inputs.emplace_back(input);
+        return on_run ? on_run(line) : run_result;
+    }
     std::mutex mutex;
     std::vector<std::vector<std::string>> started;
     std::vector<std::vector<std::string>> elevated;
+    std::vector<std::vector<std::string>> ran;
+    std::vector<std::string> inputs;
+    // What `run` answers: `on_run` of the program and its arguments when set, else `run_result`.
+    plataforma::Result<plataforma::ProgramRun> run_result = plataforma::ProgramRun{};
+    std::function<plataforma::Result<plataforma::ProgramRun>(const std::vector<std::string>&)> on_run;
     bool fail_start = false;
     plataforma::Elevation elevation = plataforma::Elevation::Refused;
 };

@@ -1,5 +1,7 @@
 #include "apoio.hpp"
 
+#include <unistd.h>
+
 using namespace teste;
 
 namespace {
@@ -171,15 +173,16 @@ TEST_F(Commands, VerUnidadesListsTheMountedDrives) {
     }
 }
 
-TEST_F(Commands, LongCommandsNotBuiltYetReadTheirArgumentsFirst) {
+TEST_F(Commands, LongCommandsReadTheirArgumentsFirst) {
     using K = app::Settlement::Kind;
     EXPECT_EQ(answer_of(application, "limpar_espaco", Json{{"letra", "/"}, {"metodo", "zeros"}}),
               rejected(R"({"erro":"abrir","mensagem":"not built yet"})"));
-    EXPECT_EQ(answer_of(application, "otimizar_ssd", Json{{"letra", "/"}}),
-              rejected(R"({"erro":"abrir","mensagem":"not built yet"})"));
+    EXPECT_EQ(answer_of(application, "otimizar_ssd", Json{{"letra", 1}}).kind, K::Rejection);
     const auto disk = Json::parse(R"({"numero":0,"id":"x","metodo":{"zeros":null},"conferencia":{"completa":null},
                                       "prepararDepois":false})");
-    EXPECT_EQ(answer_of(application, "apagar_disco", disk), rejected(R"({"erro":"abrir","mensagem":"not built yet"})"));
+    // No disk has the identity "x".
+    EXPECT_EQ(answer_of(application, "apagar_disco", disk),
+              rejected(::geteuid() == 0 ? R"({"erro":"lista_mudou"})" : R"({"erro":"precisa_admin"})"));
     auto bad = disk;
     bad["conferencia"] = Json::object();
     const auto refused = answer_of(application, "apagar_disco", bad);

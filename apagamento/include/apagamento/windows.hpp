@@ -87,10 +87,22 @@ void write_json(json::Writer& w, const std::vector<DiskInfo>& list);
 [[nodiscard]] std::vector<std::string> logical_drive_letters(const plataforma::SystemView& view);
 [[nodiscard]] std::vector<DiskInfo> list_disks(const plataforma::SystemView& view);
 
-// The device node of physical disk `numero` ("/dev/sdb"), by the numbering of list_disks;
-// absent when no disk has that number now.
-[[nodiscard]] std::optional<std::string> physical_drive_path(std::uint32_t numero);
-[[nodiscard]] std::optional<std::string> physical_drive_path(const plataforma::SystemView& view, std::uint32_t numero);
+// Physical disk `numero` as it is now, by the numbering of list_disks: its device node, its
+// device number (a re-plugged disk can take another's node name, never its number while both
+// are attached) and its `id`. Absent when no disk has that number now.
+struct PhysicalDrive {
+    std::string path;  // "/dev/sdb"
+    plataforma::DeviceNumber number;
+    std::string id;
+};
+[[nodiscard]] std::optional<PhysicalDrive> physical_drive(std::uint32_t numero);
+[[nodiscard]] std::optional<PhysicalDrive> physical_drive(const plataforma::SystemView& view, std::uint32_t numero);
+
+// Devices the disk list presents as erasable USB sticks whatever they are, numbered first, in
+// this order: a loop device standing in for a stick lets the whole-disk road run end to end.
+// Only the test driver (`velmora-headless --disco-de-teste`) and tests set them; the program
+// never does. A node that names no block device now is left out.
+void set_test_disks(std::vector<std::string> device_nodes);
 
 // The device nodes of every volume that could be locked: holders (dm, md) first, then
 // partitions, then whole disks mounted without a partition table; the counterpart of the
@@ -107,7 +119,7 @@ using DeviceHandle = plataforma::DeviceHandle;
 inline constexpr std::uint32_t kGenericRead = 0x80000000u;
 inline constexpr std::uint32_t kGenericWrite = 0x40000000u;
 
-// Opens a device node ("/dev/sdb", "/dev/dm-0": see physical_drive_path and
+// Opens a device node ("/dev/sdb", "/dev/dm-0": see physical_drive and
 // list_volume_devices) for `desired_access`, shared for reading and writing with others.
 // The OS error comes back as it is.
 [[nodiscard]] plataforma::Result<DeviceHandle> open_device(std::string_view path, std::uint32_t desired_access);

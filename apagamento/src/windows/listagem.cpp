@@ -1,6 +1,8 @@
 // The drive list and the disk list, from mountinfo, sysfs and the udev database.
 
 #include <algorithm>
+#include <charconv>
+#include <mutex>
 #include <set>
 
 #include "discos_linux.hpp"
@@ -45,6 +47,33 @@ bool is_not_physical(std::string_view name, const DiskFacts& facts) {
 
 bool is_virtual_kind(DeviceBus bus) { return bus == DeviceBus::Loop || bus == DeviceBus::NetworkBlock; }
 
+std::mutex test_disks_mutex;
+std::vector<std::string>& test_disk_nodes() {
+    static std::vector<std::string> nodes;
+    return nodes;
+}
+
+// The test disks first, in the order given, as USB sticks: their numbers then do not move
+// when other images are attached or detached meanwhile.
+void put_test_disks_first(const SystemView& view, std::vector<NumberedDisk>& disks) {
+    std::vector<std::string> nodes;
+    {
+        const std::lock_guard lock(test_disks_mutex);
+        nodes = test_disk_nodes();
+    }
+    auto next = disks.begin();
+    for (const auto& node : nodes) {
+        auto device = plataforma::block_device_by_node(view, node);
+        if (!device) continue;
+        auto it = std::find_if(next, disks.end(), [&](const NumberedDisk& d) { return d.device.name == device->name; });
+        if (it == disks.end()) continue;
+        it->facts.bus = DeviceBus::Usb;
+        it->facts.removable = true;
+        std::rotate(next, it, it + 1);
+        ++next;
+    }
+}
+
 }  // namespace
 
 std::vector<NumberedDisk> numbered_disks(const SystemView& view) {
@@ -67,6 +96,7 @@ std::vector<NumberedDisk> numbered_disks(const SystemView& view) {
         if (va != vb) return !va;
         return plataforma::natural_less(a.device.name, b.device.name);
     });
+    put_test_disks_first(view, disks);
     if (disks.size() > kMaxDisks) disks.resize(kMaxDisks);
     for (std::uint32_t i = 0; i < disks.size(); ++i) disks[i].numero = i;
     return disks;
@@ -296,14 +326,32 @@ std::vector<DiskInfo> list_disks(const SystemView& view) {
 
 std::vector<DiskInfo> list_disks() { return list_disks(plataforma::live_system()); }
 
-std::optional<std::string> physical_drive_path(const SystemView& view, std::uint32_t numero) {
-    for (const auto& d : numbered_disks(view))
-        if (d.numero == numero) return "/dev/" + d.device.name;
+std::optional<PhysicalDrive> physical_drive(const SystemView& view, std::uint32_t numero) {
+    for (const auto& d : numbered_disks(view)) {
+        if (d.numero != numero) continue;
+        // sysfs gives the number as "MAJ:MIN".
+        auto text = view.read_file(d.device.sys_path + "/dev");
+        if (!text) return std::nullopt;
+        PhysicalDrive drive;
+        const char* end = text->data() + text->size();
+        auto [colon, e1] = std::from_chars(text->data(), end, drive.number.major);
+        if (e1 != std::errc() || colon == end || *colon != ':') return std::nullopt;
+        auto [rest, e2] = std::from_chars(colon + 1, end, drive.number.minor);
+        if (e2 != std::errc()) return std::nullopt;
+        drive.path = "/dev/" + d.device.name;
+        drive.id = disk_id(join_model(d.facts.vendor, d.facts.model), d.facts.serial, d.numero);
+        return drive;
+    }
     return std::nullopt;
 }
 
-std::optional<std::string> physical_drive_path(std::uint32_t numero) {
-    return physical_drive_path(plataforma::live_system(), numero);
+std::optional<PhysicalDrive> physical_drive(std::uint32_t numero) {
+    return physical_drive(plataforma::live_system(), numero);
+}
+
+void set_test_disks(std::vector<std::string> device_nodes) {
+    const std::lock_guard lock(test_disks_mutex);
+    test_disk_nodes() = std::move(device_nodes);
 }
 
 std::vector<std::string> list_volume_devices(const SystemView& view) {

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "../../../plataforma/tests/bloco/bloco_io_loop.hpp"
+#include "apoio/laco.hpp"
 #include "apagamento/disco.hpp"
 
 using namespace apagamento;
@@ -14,7 +14,7 @@ constexpr std::uint64_t MiB = 1'048'576;
 }  // namespace
 
 TEST(OverwriteDiskOnALoopDevice, BothVerifyModesLeaveTheLastPassOnTheImage) {
-    if (const std::string why = bloco_io_teste::LoopDevice::unavailable(); !why.empty()) GTEST_SKIP() << why;
+    if (const std::string why = apoio::LoopDevice::unavailable(); !why.empty()) GTEST_SKIP() << why;
     const struct {
         const char* name;
         EraseMethod method;
@@ -29,7 +29,7 @@ TEST(OverwriteDiskOnALoopDevice, BothVerifyModesLeaveTheLastPassOnTheImage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string why;
-        auto loop = bloco_io_teste::LoopDevice::attach(3 * MiB + 1536, 0xAB, why);
+        auto loop = apoio::LoopDevice::attach(3 * MiB + 1536, 0xAB, why);
         ASSERT_TRUE(loop) << why;
         using namespace plataforma;
         auto disk = open_block_device(loop->path(), BlockAccess::ReadWrite, BlockSharing::Exclusive,

@@ -105,7 +105,7 @@ TEST(DispositivoReal, LoopDeviceListedOpenedQueriedLockedAndDismounted) {
     EXPECT_EQ(disk->bytes, kImageSize);
     EXPECT_EQ(disk->letras, (std::vector<std::string>{loop.mount_point()}));
     EXPECT_EQ(disk->id.size(), 16u);
-    EXPECT_EQ(physical_drive_path(numero), loop.device());
+    EXPECT_EQ(physical_drive(numero)->path, loop.device());
     // The disk under "/" (none when "/" is an overlay) is blocked as the system; every erasable
     // disk comes before every blocked one.
     auto root = std::find_if(volumes.begin(), volumes.end(), [](const VolumeInfo& v) { return v.sistema; });

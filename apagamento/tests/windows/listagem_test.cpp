@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -16,10 +17,16 @@
 namespace apagamento {
 namespace {
 
+// CTest names the engine's source folder; a compiler cache may leave __FILE__ relative.
+std::filesystem::path fixtures() {
+    if (const char* root = std::getenv("VELMORA_TEST_DATA")) return std::filesystem::path(root) / "tests/windows/fixtures";
+    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+}
+
 class FixtureView : public plataforma::SystemView {
 public:
     FixtureView(std::string_view name, std::map<std::string, plataforma::FsSpace> spaces)
-        : SystemView((std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string()),
+        : SystemView((fixtures() / name).string()),
           spaces_(std::move(spaces)) {}
 
     plataforma::Result<plataforma::FsSpace> fs_space(std::string_view mount_point) const override {
@@ -177,14 +184,45 @@ TEST(ListaDeDiscos, IdenticalSticksWithoutSerialsAndTheSystemLast) {
 }
 
 TEST(Dispositivos, DrivePathsAndLockableVolumesInOrder) {
-    EXPECT_EQ(physical_drive_path(espalhado(), 5), "/dev/sdd");
-    EXPECT_EQ(physical_drive_path(espalhado(), 6), "/dev/loop0");
-    EXPECT_EQ(physical_drive_path(espalhado(), 7), std::nullopt);
+    auto disks = list_disks(espalhado());
+    for (std::uint32_t numero : {5u, 6u}) {
+        auto drive = physical_drive(espalhado(), numero);
+        ASSERT_TRUE(drive) << numero;
+        EXPECT_EQ(drive->id, disk(disks, numero).id) << numero;
+    }
+    EXPECT_EQ(physical_drive(espalhado(), 5)->path, "/dev/sdd");
+    EXPECT_EQ(physical_drive(espalhado(), 5)->number, (plataforma::DeviceNumber{8, 48}));
+    EXPECT_EQ(physical_drive(espalhado(), 6)->path, "/dev/loop0");
+    EXPECT_EQ(physical_drive(espalhado(), 6)->number, (plataforma::DeviceNumber{7, 0}));
+    EXPECT_FALSE(physical_drive(espalhado(), 7));
     // Holders before the partitions they hold; a whole disk only when mounted without partitions.
     EXPECT_EQ(list_volume_devices(espalhado()),
               (std::vector<std::string>{"/dev/dm-0", "/dev/md0", "/dev/mmcblk0p1", "/dev/nvme0n1p1",
                                         "/dev/nvme0n1p2", "/dev/nvme0n1p3", "/dev/sda1", "/dev/sdb1",
                                         "/dev/sdc1", "/dev/loop0"}));
+}
+
+// What the test driver's --disco-de-teste does to the list.
+class TestDisks {
+public:
+    explicit TestDisks(std::vector<std::string> nodes) { set_test_disks(std::move(nodes)); }
+    ~TestDisks() { set_test_disks({}); }
+};
+
+TEST(ListaDeDiscos, ATestDiskIsAnErasableStickNumberedFirst) {
+    // The detached loop1 and a node that is no device stay out; loop0 comes first as a stick.
+    TestDisks test({"/dev/loop1", "/dev/velmora-nao-existe", "/dev/loop0"});
+    auto disks = list_disks(espalhado());
+    EXPECT_EQ(order(disks), (std::vector<std::uint32_t>{0, 6, 1, 2, 3, 4, 5}));
+    const DiskInfo& image = disk(disks, 0);
+    EXPECT_EQ(image.barramento, "USB");
+    EXPECT_EQ(image.tipo, "Pendrive");
+    EXPECT_TRUE(image.removivel);
+    EXPECT_EQ(image.bloqueio, std::nullopt);
+    // Everything else keeps what it was, one number further on.
+    EXPECT_EQ(disk(disks, 6).modelo, "Generic- SD/MMC");
+    EXPECT_EQ(disk(disks, 2).bloqueio, DiskBlockReason::sistema);
+    EXPECT_EQ(physical_drive(espalhado(), 0)->path, "/dev/loop0");
 }
 
 TEST(ListaDeDiscos, AMissingTreeListsNothing) {

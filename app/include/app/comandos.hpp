@@ -4,14 +4,19 @@
 
 #include <array>
 #include <cstdint>
+#include <expected>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "apagamento/windows.hpp"
 #include "app/contrato.hpp"
 #include "app/estado.hpp"
 #include "app/shell.hpp"
+#include "plataforma/processo.hpp"
 
 namespace app {
 
@@ -98,5 +103,69 @@ StoredPlan store_current_plan(Estado& estado, PlanKind kind, apagamento::ErasePl
                                                       std::shared_ptr<const apagamento::ErasePlan> plan,
                                                       std::shared_ptr<std::atomic<bool>> cancel, bool conferir,
                                                       apagamento::EraseMethod metodo);
+
+// ---- whole disks ---------------------------------------------------------------------------
+
+// What the disk jobs ask of the system besides the disk itself: the disk list, and the node of
+// the partition the preparation has just made on a disk once the system shows it (nullopt when
+// it does not appear). Tests put scripted lists and their own partition in place.
+struct DiskSystem {
+    std::function<std::vector<apagamento::DiskInfo>()> list_disks;
+    std::function<std::optional<std::string>(const std::string& disk_node)> new_partition;
+};
+// The system's own: list_disks, and the partition that sysfs shows once udev has settled.
+[[nodiscard]] DiskSystem system_disk_system();
+// Puts another in place for the jobs that start from now on; returns the one it replaces.
+DiskSystem replace_disk_system(DiskSystem system);
+
+// The blocking job of `ver_discos`.
+[[nodiscard]] std::vector<apagamento::DiskInfo> disk_list_task();
+
+// What `apagar_disco` asks for.
+struct DiskEraseRequest {
+    std::uint32_t numero = 0;
+    std::string id;
+    apagamento::EraseMethod metodo = apagamento::EraseMethod::zeros;
+    apagamento::VerifyMode conferencia = apagamento::VerifyMode::amostras;
+    bool preparar_depois = false;
+};
+
+// Whether the preparation left one exFAT partition, and why not.
+struct Preparation {
+    bool preparado = false;
+    std::optional<std::string> erro;  // absent when it succeeded or was not attempted
+};
+
+// A finished whole-disk erase.
+struct DiskErase {
+    apagamento::DiskResult resultado;
+    apagamento::DiskSummary disco;  // the disk as first listed
+    Preparation preparacao;
+};
+
+// The blocking job of `apagar_disco`: identity checks, locking and dismounting every volume of
+// the disk, the overwrite with progress as `andamento_disco`, the release, the preparation.
+[[nodiscard]] std::expected<DiskErase, CommandError> disk_erase_task(std::shared_ptr<AppHandle> app,
+                                                                     const DiskEraseRequest& request,
+                                                                     std::shared_ptr<std::atomic<bool>> cancel);
+
+// Leaves the erased disk `numero` (still listed with `id`) with one exFAT partition labelled
+// "DISCO": a partition table by `partition_script`, the table re-read, the partition formatted.
+[[nodiscard]] Preparation prepare_erased_disk(std::uint32_t numero, const std::string& id, std::uint64_t listed_bytes);
+
+// The partition table as sfdisk reads it from its standard input: GPT above 2 TiB, else MBR;
+// one partition over the whole disk, of the type that holds exFAT.
+[[nodiscard]] std::string partition_script(std::uint64_t listed_bytes);
+
+// The line of a tool's output that tells why it failed: the output decoded as UTF-8 (invalid
+// sequences as U+FFFD), cut at "\n" (a "\r" before it belongs to the line end), and the
+// first / last line that holds something besides white space, unchanged; nullopt when none does.
+[[nodiscard]] std::optional<std::string> first_telling_line(std::string_view output);
+[[nodiscard]] std::optional<std::string> last_telling_line(std::string_view output);
+
+// ---- SSD retrim ----------------------------------------------------------------------------
+
+// The blocking job of `otimizar_ssd`: `fstrim -v <mount point>`, run to its end.
+[[nodiscard]] plataforma::Result<plataforma::ProgramRun> ssd_retrim_task(const std::string& letra);
 
 }  // namespace app

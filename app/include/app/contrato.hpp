@@ -131,6 +131,8 @@ struct PlanAnswer {
 [[nodiscard]] std::string quote_lossy(std::string_view text);
 // The text with every invalid UTF-8 sequence replaced by U+FFFD (a display form of a path).
 [[nodiscard]] std::string lossy_utf8(std::string_view text);
+// Whether valid UTF-8 text holds nothing but Unicode White_Space.
+[[nodiscard]] bool only_white_space(std::string_view text);
 
 // Field writers shared by several answers.
 void write_metodo_field(apagamento::json::Writer& w, apagamento::EraseMethod metodo);

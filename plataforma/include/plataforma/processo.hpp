@@ -61,6 +61,13 @@ struct UserFolder {
 // What a refused or granted elevation came to.
 enum class Elevation { Started, Refused };
 
+// A program that ran to its end: its exit code and everything it wrote.
+struct ProgramRun {
+    int exit_code = 0;  // the exit status; 128 + the signal's number when a signal ended it
+    std::string out;    // standard output, as bytes
+    std::string err;    // standard error, as bytes
+};
+
 // How programs are started. The system's way is the default; tests put a recorder in its
 // place so that nothing is really opened or elevated.
 class ProgramStarter {
@@ -73,6 +80,13 @@ public:
     // Starts `argv` (argv[0] an absolute path) through pkexec and waits until pkexec either
     // hands over to the program (Started) or ends without doing so (Refused).
     virtual Result<Elevation> start_elevated(const std::vector<std::string>& argv) = 0;
+    // Runs the system tool `program` with `args` (the name added in front), `input` on its
+    // standard input, and waits for it to end, without a time limit, capturing both of its
+    // outputs. The tool is looked up only in the system's own folders (/usr/sbin, /usr/bin,
+    // /sbin, /bin), never on the caller's PATH, and never through a shell. Fails when the tool
+    // cannot be found or started.
+    virtual Result<ProgramRun> run(const std::string& program, const std::vector<std::string>& args,
+                                   std::string_view input) = 0;
 };
 
 // The starter in use (shared, so that a replacement cannot pull it away mid-call).
@@ -87,6 +101,10 @@ std::shared_ptr<ProgramStarter> replace_program_starter(std::shared_ptr<ProgramS
 }
 [[nodiscard]] inline Result<Elevation> start_elevated(const std::vector<std::string>& argv) {
     return program_starter()->start_elevated(argv);
+}
+[[nodiscard]] inline Result<ProgramRun> run_program(const std::string& program, const std::vector<std::string>& args,
+                                                     std::string_view input = {}) {
+    return program_starter()->run(program, args, input);
 }
 
 // The system's way, without any replacement (for the tests of the starter itself).

@@ -1,5 +1,7 @@
 #include "plataforma/processo.hpp"
 
+#include "executar.hpp"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -188,32 +190,14 @@ void reap_in_background(pid_t pid) {
     }).detach();
 }
 
-struct SpawnSetup {
-    posix_spawn_file_actions_t actions{};
-    posix_spawnattr_t attributes{};
-    SpawnSetup() {
-        posix_spawn_file_actions_init(&actions);
-        posix_spawnattr_init(&attributes);
-        // Standard input and output are not the child's business (the headless driver
-        // speaks JSON on its standard output); standard error stays for its complaints.
+// Its own session: the opened program outlives us and ignores our terminal's signals.
+// Standard input and output are not the child's business (the headless driver speaks JSON on
+// its standard output); standard error stays for its complaints.
+struct DetachedSetup : executar::SpawnSetup {
+    DetachedSetup() : SpawnSetup(POSIX_SPAWN_SETSID) {
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        sigset_t none;
-        sigemptyset(&none);
-        posix_spawnattr_setsigmask(&attributes, &none);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGPIPE);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        // Its own session: the opened program outlives us and ignores our terminal's signals.
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
     }
-    ~SpawnSetup() {
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
 Result<pid_t> spawn(const std::string& program, const std::vector<std::string>& args) {
@@ -222,7 +206,7 @@ Result<pid_t> spawn(const std::string& program, const std::vector<std::string>& 
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    SpawnSetup setup;
+    DetachedSetup setup;
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
     if (rc != 0) return std::unexpected(IoError::from_errno(rc, "posix_spawnp", program));
@@ -276,6 +260,11 @@ public:
             const timespec pause{0, 50'000'000};
             nanosleep(&pause, nullptr);
         }
+    }
+
+    Result<ProgramRun> run(const std::string& program, const std::vector<std::string>& args,
+                           std::string_view input) override {
+        return executar::run_captured(program, args, input);
     }
 };
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bloco_io_loop.hpp"
+#include "apoio/laco.hpp"
 
 using namespace plataforma;
 
@@ -89,9 +89,9 @@ TEST(AlignedBuffer, AlignedZeroFilledAndMovable) {
 }
 
 TEST(BlockIoOnALoopDevice, DirectTransfersNeedAlignmentAndStopAtTheEnd) {
-    if (const std::string why = bloco_io_teste::LoopDevice::unavailable(); !why.empty()) GTEST_SKIP() << why;
+    if (const std::string why = apoio::LoopDevice::unavailable(); !why.empty()) GTEST_SKIP() << why;
     std::string why;
-    auto loop = bloco_io_teste::LoopDevice::attach(1 << 20, 0xAB, why);
+    auto loop = apoio::LoopDevice::attach(1 << 20, 0xAB, why);
     ASSERT_TRUE(loop) << why;
     auto disk = open_block_device(loop->path(), BlockAccess::ReadWrite, BlockSharing::Exclusive, BlockCaching::Direct);
     ASSERT_TRUE(disk) << disk.error().text();

@@ -153,14 +153,62 @@ TEST(StartProgram, ATestCanPutItsOwnStarterInPlace) {
             return {};
         }
         Result<Elevation> start_elevated(const std::vector<std::string>&) override { return Elevation::Refused; }
+        Result<ProgramRun> run(const std::string& program, const std::vector<std::string>&, std::string_view) override {
+            seen.push_back(program);
+            return ProgramRun{3, "", ""};
+        }
     };
     auto recorder = std::make_shared<Recorder>();
     auto previous = replace_program_starter(recorder);
     EXPECT_TRUE(start_program("xdg-open", {"https://x"}));
     EXPECT_EQ(start_elevated({"/x"}).value(), Elevation::Refused);
+    EXPECT_EQ(run_program("fstrim", {"-v", "/"}).value().exit_code, 3);
     replace_program_starter(previous);
-    EXPECT_EQ(recorder->seen, std::vector<std::string>{"xdg-open"});
+    EXPECT_EQ(recorder->seen, (std::vector<std::string>{"xdg-open", "fstrim"}));
     EXPECT_FALSE(start_program("velmora-no-such-program", {}));
+}
+
+TEST(RunProgram, SystemToolRunsToItsEndWithInputAndBothOutputsCaptured) {
+    auto starter = system_program_starter();
+    const std::string big(200'000, 'x');
+    struct Case {
+        const char* what;
+        std::string program;
+        std::vector<std::string> args;
+        std::string input;
+        ProgramRun expected;
+    };
+    const Case cases[] = {
+        {"input reaches standard input", "cat", {}, "abc\n", {0, "abc\n", ""}},
+        {"input beyond a pipe's usual capacity", "cat", {}, big, {0, big, ""}},
+        {"exit code and standard error", "sh", {"-c", "echo partial; echo 'no disk' >&2; exit 3"}, "", {3, "partial\n", "no disk\n"}},
+        // Both pipes fill up at once: the tool never waits on us.
+        {"both outputs beyond a pipe's capacity", "sh", {"-c", "head -c 200000 /dev/zero | tr '\\0' x; head -c 200000 /dev/zero | tr '\\0' x >&2"}, "", {0, big, big}},
+        {"a signal ends it", "sh", {"-c", "kill -KILL $$"}, "", {128 + 9, "", ""}},
+    };
+    for (const auto& c : cases) {
+        auto run = starter->run(c.program, c.args, c.input);
+        ASSERT_TRUE(run) << c.what << ": " << run.error().text();
+        EXPECT_EQ(run->exit_code, c.expected.exit_code) << c.what;
+        EXPECT_EQ(run->out, c.expected.out) << c.what;
+        EXPECT_EQ(run->err, c.expected.err) << c.what;
+    }
+}
+
+TEST(RunProgram, ToolsComeOnlyFromTheSystemFoldersNeverFromPath) {
+    TempDir dir;
+    const fs::path planted = dir.path() / "velmora-planted-tool";
+    std::ofstream(planted) << "#!/bin/sh\necho planted\n";
+    fs::permissions(planted, fs::perms::owner_all);
+    EnvVar env("PATH", dir.path().c_str());
+    auto starter = system_program_starter();
+    for (const std::string& program : std::vector<std::string>{"velmora-planted-tool", planted.string(), "../bin/sh", ""}) {
+        auto run = starter->run(program, {}, "");
+        ASSERT_FALSE(run) << program;
+        EXPECT_EQ(run.error().kind(), ErrorKind::NotFound) << program;
+    }
+    // A system tool is found although PATH names none of its folders.
+    EXPECT_EQ(starter->run("true", {}, "").value().exit_code, 0);
 }
 
 TEST(ThreadWithStack, RunsOnAThreadWithTheStackAndNameAsked) {

@@ -41,7 +41,7 @@ now() { date +%s.%N; }
 # Marks the first, a middle and the last MiB with 0xFF, so a run that wrote nothing shows.
 mark() {
   for at in 0 $((mib / 2)) $((mib - 1)); do
-    head -c 1048576 /dev/zero | tr '\0' '\377' | dd of="$dev" bs=1M seek="$at" count=1 oflag=direct,dsync status=none
+    head -c 1048576 /dev/zero | tr '\0' '\377' | dd of="$dev" bs=1M seek="$at" count=1 iflag=fullblock oflag=direct,dsync status=none
   done
 }
 marks_erased() {

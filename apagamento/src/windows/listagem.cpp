@@ -34,7 +34,7 @@ bool is_excluded_kind(std::string_view name) {
 // Names that are not physical disks even though /sys/block lists them: device-mapper and MD
 // holders, and the boot and RPMB areas of an eMMC chip.
 bool is_not_physical(std::string_view name, const DiskFacts& facts) {
-    if (facts.has_slaves || name.starts_with("dm-")) return true;
+    if (facts.has_slaves || facts.hidden || name.starts_with("dm-")) return true;
     if (name.starts_with("md") && digits_only(name.substr(2))) return true;
     if (name.starts_with("mmcblk")) {
         std::size_t i = 6;
@@ -142,6 +142,12 @@ std::optional<BlockDevice> mount_device(const SystemView& view, const MountEntry
     return plataforma::block_device_by_node(view, mount.source);
 }
 
+// Read-only images (a snap, a live system's squashfs, a mounted ISO) hold nothing to erase and
+// no free space to wipe.
+bool is_read_only_image(std::string_view fs_type) {
+    return fs_type == "squashfs" || fs_type == "erofs" || fs_type == "iso9660";
+}
+
 std::vector<Drive> block_drives(const SystemView& view, const std::vector<MountEntry>& mounts) {
     std::vector<Drive> drives;
     // Which of several mounts of one device names the drive: "/" first, then a mount of the
@@ -152,7 +158,7 @@ std::vector<Drive> block_drives(const SystemView& view, const std::vector<MountE
         return a.mount_point.size() < b.mount_point.size();
     };
     for (const auto& m : mounts) {
-        if (!m.mount_point.starts_with("/")) continue;
+        if (!m.mount_point.starts_with("/") || is_read_only_image(m.fs_type)) continue;
         auto device = mount_device(view, m);
         if (!device) continue;  // pseudo, network and overlay file systems have no block device
         auto disks = plataforma::backing_disks(view, *device);
@@ -241,19 +247,110 @@ std::vector<VolumeInfo> volumes_of(const SystemView& view, const std::vector<Mou
     return volumes;
 }
 
-// The disk names under the file system that holds an absolute path.
-std::set<std::string> disks_holding(const SystemView& view, const std::vector<MountEntry>& mounts,
-                                    std::string_view path) {
-    const MountEntry* m = containing_mount(mounts, path);
-    if (!m) return {};
-    auto device = mount_device(view, *m);
-    if (!device) return {};
-    auto names = plataforma::backing_disks(view, *device);
-    return {names.begin(), names.end()};
+// The value of `key` in a file system's options ("lowerdir" in "rw,lowerdir=/a:/b,upperdir=/c").
+std::optional<std::string_view> option_value(std::string_view options, std::string_view key) {
+    while (!options.empty()) {
+        const auto comma = options.find(',');
+        const std::string_view option = options.substr(0, comma);
+        if (option.size() > key.size() && option.starts_with(key) && option[key.size()] == '=')
+            return option.substr(key.size() + 1);
+        if (comma == std::string_view::npos) break;
+        options.remove_prefix(comma + 1);
+    }
+    return std::nullopt;
 }
 
-// The trees whose loss stops the system from starting or running.
-constexpr std::string_view kSystemTrees[] = {"/", "/boot", "/boot/efi", "/efi", "/usr", "/var"};
+// Every device of the btrfs file system that `device` belongs to: its entry under /sys/fs/btrfs
+// names them all, while the mount names one.
+std::vector<BlockDevice> btrfs_members(const SystemView& view, const BlockDevice& device) {
+    for (const auto& fs : view.list_folder("/sys/fs/btrfs").value_or(std::vector<std::string>{})) {
+        const auto names = view.list_folder("/sys/fs/btrfs/" + fs + "/devices");
+        if (!names || std::find(names->begin(), names->end(), device.name) == names->end()) continue;
+        std::vector<BlockDevice> members;
+        for (const auto& n : *names)
+            if (auto d = plataforma::block_device_by_name(view, n)) members.push_back(std::move(*d));
+        return members;
+    }
+    return {device};
+}
+
+// The devices of ZFS pool `pool`: the mount names a dataset, never a device, so the partitions and
+// disks that udev's probe finds to be members of the pool.
+std::vector<BlockDevice> zfs_pool_members(const SystemView& view, std::string_view pool) {
+    std::vector<BlockDevice> members;
+    for (const auto& disk : plataforma::block_names(view)) {
+        auto names = plataforma::partition_names(view, disk);
+        names.push_back(disk);
+        for (const auto& n : names) {
+            const auto udev = plataforma::udev_properties(view, n);
+            const auto type = udev.find("ID_FS_TYPE");
+            const auto label = udev.find("ID_FS_LABEL");
+            if (type == udev.end() || type->second != "zfs_member" || label == udev.end() || label->second != pool) continue;
+            if (auto d = plataforma::block_device_by_name(view, n)) members.push_back(std::move(*d));
+        }
+    }
+    return members;
+}
+
+// The disks under the file system that holds an absolute path, through everything it is made
+// of: the layers of an overlay (a live session's "/"), every member of a btrfs or ZFS file
+// system, and the disk that holds a loop device's image file (a live system's squashfs on its
+// boot stick).
+void add_disks_under(const SystemView& view, const std::vector<MountEntry>& mounts, std::string_view path,
+                     std::set<std::string>& out, int depth = 0) {
+    // Layers and images nest a few levels at most; a loop of them must not hang the listing.
+    if (depth > 8) return;
+    const MountEntry* m = containing_mount(mounts, path);
+    if (!m) return;
+    std::vector<BlockDevice> devices;
+    if (m->fs_type == "overlay") {
+        for (const auto key : {"lowerdir", "upperdir"}) {
+            std::string_view dirs = option_value(m->options, key).value_or("");
+            while (!dirs.empty()) {
+                const auto colon = dirs.find(':');
+                if (dirs.starts_with('/')) add_disks_under(view, mounts, dirs.substr(0, colon), out, depth + 1);
+                if (colon == std::string_view::npos) break;
+                dirs.remove_prefix(colon + 1);
+            }
+        }
+        return;
+    }
+    if (m->fs_type == "zfs") {
+        devices = zfs_pool_members(view, std::string_view(m->source).substr(0, m->source.find('/')));
+    } else if (auto device = mount_device(view, *m)) {
+        devices = m->fs_type == "btrfs" ? btrfs_members(view, *device) : std::vector<BlockDevice>{*device};
+    }
+    for (const auto& device : devices) {
+        for (const auto& name : plataforma::backing_disks(view, device)) {
+            out.insert(name);
+            auto image = view.read_file("/sys/block/" + name + "/loop/backing_file");
+            if (!image) continue;
+            while (!image->empty() && (image->back() == '\n' || image->back() == ' ')) image->pop_back();
+            if (image->starts_with('/')) add_disks_under(view, mounts, *image, out, depth + 1);
+        }
+    }
+}
+
+std::set<std::string> disks_under(const SystemView& view, const std::vector<MountEntry>& mounts,
+                                  std::string_view path) {
+    std::set<std::string> disks;
+    add_disks_under(view, mounts, path, disks);
+    return disks;
+}
+
+// The trees whose loss stops the system from starting or running, and the places a live
+// session's boot medium is mounted.
+constexpr std::string_view kSystemTrees[] = {"/",
+                                             "/boot",
+                                             "/boot/efi",
+                                             "/efi",
+                                             "/usr",
+                                             "/var",
+                                             "/run/live/medium",
+                                             "/lib/live/mount/medium",
+                                             "/run/initramfs/live",
+                                             "/run/archiso/bootmnt",
+                                             "/cdrom"};
 
 struct BlockedDisks {
     std::set<std::string> system, program, paging;
@@ -261,14 +358,14 @@ struct BlockedDisks {
 
 BlockedDisks blocked_disks(const SystemView& view, const std::vector<MountEntry>& mounts) {
     BlockedDisks b;
-    for (auto tree : kSystemTrees) b.system.merge(disks_holding(view, mounts, tree));
-    if (auto exe = plataforma::program_path(view)) b.program = disks_holding(view, mounts, *exe);
+    for (auto tree : kSystemTrees) b.system.merge(disks_under(view, mounts, tree));
+    if (auto exe = plataforma::program_path(view)) b.program = disks_under(view, mounts, *exe);
     for (const auto& swap : plataforma::read_swaps(view)) {
         if (swap.partition) {
             if (auto device = plataforma::block_device_by_node(view, swap.file))
                 for (auto& n : plataforma::backing_disks(view, *device)) b.paging.insert(n);
         } else {
-            b.paging.merge(disks_holding(view, mounts, swap.file));
+            b.paging.merge(disks_under(view, mounts, swap.file));
         }
     }
     return b;

@@ -4,6 +4,8 @@
 //              sdc and holds the program; an SD card holds a swap file; a USB card reader sdd
 //              has no card; loop0 is attached (loop1 is not); sr0 and zram0 are not disks.
 // tres_discos: the system (btrfs subvolumes) on sda, two identical USB sticks without serials.
+// vivo:        a live session with read-only images mounted and an NVMe multipath disk.
+// membros:     "/" on a btrfs of two disks, /var on a ZFS pool of two more, another pool apart.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,23 @@ FixtureView tres_discos() {
     return FixtureView("tres_discos", {{"/", {256'000'000'000, 100'000'000'000}},
                                        {"/home", {256'000'000'000, 100'000'000'000}},
                                        {"/media/u/PEN", {15'000'000'000, 14'000'000'000}}});
+}
+
+// The read-only images have sizes too: they are left out for what they are.
+FixtureView vivo() {
+    return FixtureView("vivo", {{"/", {8'000'000'000, 7'000'000'000}},
+                                {"/run/live/medium", {3'500'000'000, 0}},
+                                {"/run/live/rootfs/filesystem.squashfs", {3'000'000'000, 0}},
+                                {"/snap/core22/1380", {80'000'000, 0}},
+                                {"/media/u/Instalador", {650'000'000, 0}},
+                                {"/media/u/DADOS", {1'000'000'000'000, 900'000'000'000}}});
+}
+
+FixtureView membros() {
+    return FixtureView("membros", {{"/", {2'000'000'000'000, 1'500'000'000'000}},
+                                   {"/boot/efi", {536'870'912, 500'000'000}},
+                                   {"/var", {1'000'000'000'000, 900'000'000'000}},
+                                   {"/srv/arquivo", {1'000'000'000'000, 900'000'000'000}}});
 }
 
 const DiskInfo& disk(const std::vector<DiskInfo>& disks, std::uint32_t numero) {
@@ -223,6 +242,42 @@ TEST(ListaDeDiscos, ATestDiskIsAnErasableStickNumberedFirst) {
     EXPECT_EQ(disk(disks, 6).modelo, "Generic- SD/MMC");
     EXPECT_EQ(disk(disks, 2).bloqueio, DiskBlockReason::sistema);
     EXPECT_EQ(physical_drive(espalhado(), 0)->path, "/dev/loop0");
+}
+
+// vivo: a live session. "/" is an overlay whose lower layer is a squashfs on loop0, whose image
+// lies on the boot stick sdb (mounted at /run/live/medium as iso9660); a snap on loop1 and an ISO
+// on loop2 are mounted; nvme0n1 serves through its hidden multipath path nvme0c0n1.
+TEST(ListaDeDiscos, ALiveSessionsBootStickIsTheSystemAndImagesAreNoDrives) {
+    EXPECT_EQ(list_volumes(vivo()), (std::vector<VolumeInfo>{{"/media/u/DADOS", "", "ext4", 1'000'000'000'000,
+                                                               900'000'000'000, false, false, 0u, true}}));
+    EXPECT_EQ(logical_drive_letters(vivo()), std::vector<std::string>{"/media/u/DADOS"});
+
+    auto disks = list_disks(vivo());
+    // The hidden path device is no disk of its own.
+    EXPECT_EQ(order(disks), (std::vector<std::uint32_t>{0, 1, 2, 3, 4}));
+    const DiskInfo& nvme = disk(disks, 0);
+    EXPECT_EQ(nvme.modelo, "Samsung SSD 980 PRO 1TB");
+    EXPECT_EQ(nvme.bloqueio, std::nullopt);
+    const DiskInfo& stick = disk(disks, 1);
+    EXPECT_EQ(stick.modelo, "SanDisk Ultra Fit");
+    EXPECT_EQ(stick.bloqueio, DiskBlockReason::sistema);
+    EXPECT_TRUE(stick.letras.empty());
+    EXPECT_EQ(disk(disks, 2).bloqueio, DiskBlockReason::sistema);  // the live system's image
+    EXPECT_EQ(disk(disks, 3).bloqueio, DiskBlockReason::virtual_);
+    EXPECT_EQ(disk(disks, 4).bloqueio, DiskBlockReason::virtual_);
+}
+
+// membros: "/" is btrfs over sda2 and sdb1 (the mount names sda2 only), /var the ZFS pool rpool
+// on sdc1 and sdd1, /srv/arquivo the pool tanque on sde1.
+TEST(ListaDeDiscos, EveryMemberOfASystemBtrfsOrZfsFileSystemIsTheSystem) {
+    auto disks = list_disks(membros());
+    EXPECT_EQ(order(disks), (std::vector<std::uint32_t>{4, 0, 1, 2, 3}));
+    for (std::uint32_t numero : {0u, 1u, 2u, 3u}) EXPECT_EQ(disk(disks, numero).bloqueio, DiskBlockReason::sistema) << numero;
+    EXPECT_EQ(disk(disks, 0).letras, (std::vector<std::string>{"/", "/boot/efi"}));
+    EXPECT_TRUE(disk(disks, 1).letras.empty());
+    EXPECT_EQ(disk(disks, 4).bloqueio, std::nullopt);
+    // A ZFS dataset has no block device of its own: it is no drive.
+    EXPECT_EQ(logical_drive_letters(membros()), (std::vector<std::string>{"/", "/boot/efi"}));
 }
 
 TEST(ListaDeDiscos, AMissingTreeListsNothing) {

@@ -62,6 +62,7 @@ struct MountEntry {
     std::string mount_point;  // octal escapes decoded
     std::string fs_type;      // "ext4", "vfat", "fuseblk", …
     std::string source;       // "/dev/sda1", "tmpfs", "server:/export", … (escapes decoded)
+    std::string options;      // the file system's own options: "rw,lowerdir=/a,upperdir=/b", …
 };
 // Lines that cannot be read are skipped.
 [[nodiscard]] std::vector<MountEntry> parse_mountinfo(std::string_view text);
@@ -127,6 +128,7 @@ struct DiskFacts {
     std::uint64_t size_bytes = 0;     // size * 512
     bool has_slaves = false;          // a holder (dm, md): not a physical disk
     bool backing_file = false;        // a loop device with a file attached
+    bool hidden = false;              // hidden == "1": an NVMe multipath path, behind the disk it serves
     DeviceBus bus = DeviceBus::Other;
 };
 [[nodiscard]] DiskFacts disk_facts(const SystemView& view, const BlockDevice& disk);

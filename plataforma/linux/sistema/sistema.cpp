@@ -299,6 +299,7 @@ std::vector<MountEntry> parse_mountinfo(std::string_view text) {
         m.mount_point = decode_octal_escapes(f[4]);
         m.fs_type = decode_octal_escapes(dash[1]);
         m.source = decode_octal_escapes(dash[2]);
+        if (f.end() - dash >= 4) m.options = decode_octal_escapes(dash[3]);
         mounts.push_back(std::move(m));
     });
     return mounts;
@@ -505,6 +506,7 @@ DiskFacts disk_facts(const SystemView& view, const BlockDevice& disk) {
     auto slaves = view.list_folder(s + "/slaves");
     f.has_slaves = slaves && !slaves->empty();
     f.backing_file = !read_trimmed(view, s + "/loop/backing_file").empty();
+    f.hidden = read_trimmed(view, s + "/hidden") == "1";
     f.bus = device_bus(disk);
     return f;
 }

@@ -27,6 +27,7 @@ TEST(Mountinfo, FieldsEscapesOptionalTagsAndBrokenLines) {
     EXPECT_EQ(mounts[0].mount_point, "/");
     EXPECT_EQ(mounts[0].fs_type, "ext4");
     EXPECT_EQ(mounts[0].source, "/dev/vda");
+    EXPECT_EQ(mounts[0].options, "rw,discard");
     EXPECT_EQ(mounts[1].root, "/sub dir");
     EXPECT_EQ(mounts[1].mount_point, "/media/u/MEU PEN");
     EXPECT_EQ(mounts[1].fs_type, "vfat");
@@ -35,6 +36,7 @@ TEST(Mountinfo, FieldsEscapesOptionalTagsAndBrokenLines) {
     EXPECT_EQ(mounts[3].major, 0u);
     EXPECT_EQ(mounts[3].root, "/@home");
     EXPECT_EQ(mounts[3].source, "/dev/sda2");
+    EXPECT_EQ(mounts[3].options, "rw,subvol=/@home");
 }
 
 TEST(Swaps, HeaderSkippedKindsAndEscapes) {

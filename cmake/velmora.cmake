@@ -24,7 +24,7 @@ function(velmora_module target)
       add_executable(${target}_tests ${tests})
       target_include_directories(${target}_tests PRIVATE ${M_SOURCES} ${M_TESTS} ${PROJECT_SOURCE_DIR}/tests)
       target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-      gtest_discover_tests(${target}_tests DISCOVERY_MODE POST_BUILD
+      gtest_discover_tests(${target}_tests DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 120
         PROPERTIES ENVIRONMENT "VELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
   endif()

@@ -21,6 +21,16 @@ using LanguageCode = std::string_view;
 inline constexpr std::string_view kLanguageCodes[] = {"pt-BR", "pt-PT", "en", "es", "fr",
                                                       "de",    "it",    "ja", "ar"};
 
+// The system whose facilities the texts name. The built-in texts are written for Windows; on
+// Linux the messages that name a Windows facility (Explorer, "Restaurar o PC", diskpart...)
+// take their Linux wording, with the same identifier and arguments.
+enum class Platform { Windows, Linux };
+#ifdef _WIN32
+inline constexpr Platform kThisPlatform = Platform::Windows;
+#else
+inline constexpr Platform kThisPlatform = Platform::Linux;
+#endif
+
 // A named message argument: a text, or a number (numbers only select plural variants).
 using ArgValue = std::variant<std::string, double>;
 using MessageArgs = std::vector<std::pair<std::string, ArgValue>>;
@@ -34,8 +44,13 @@ LanguageCode set_language(std::string_view requested);
 // The current language ("pt-BR" until something stores another).
 [[nodiscard]] LanguageCode current_language();
 
-// The message `id` in the language `code`, falling back to pt-BR, then to the identifier.
+// The message `id` in the language `code`, in this platform's wording, falling back to pt-BR,
+// then to the identifier.
 [[nodiscard]] std::string localize(std::string_view code, std::string_view id, const MessageArgs& args = {});
+
+// `localize` in the wording of the given platform.
+[[nodiscard]] std::string localize_on(Platform platform, std::string_view code, std::string_view id,
+                                      const MessageArgs& args = {});
 
 // `localize` in the current language, without arguments.
 [[nodiscard]] std::string localize_plain(std::string_view id);

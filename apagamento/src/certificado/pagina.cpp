@@ -220,7 +220,9 @@ void append_disk(std::string& page, const DiskJob& job, const CertificateHeader&
 void append_footer(std::string& page, const CertificateHeader& header, const std::string& code) {
     std::string code_line = escaped("cert-rodape-codigo", {{"codigo", code}});
     code_line = replace_all(std::move(code_line), code, "<b>" + code + "</b>");
-    code_line = replace_all(std::move(code_line), "velmora conferir", "<code>velmora conferir</code>");
+    // The checking command the line names: Windows' own, or on Linux the standard tool.
+    for (const std::string_view command : {"velmora conferir", "sha256sum"})
+        code_line = replace_all(std::move(code_line), command, "<code>" + std::string(command) + "</code>");
     page += "<footer><p>" + escaped("cert-rodape") + "</p><p>" + code_line + "</p><p>Velmora " +
             html_escape(display_text(header.versao)) + " \u00B7 ";
     page += maker_domain();

@@ -12,15 +12,22 @@ namespace apagamento {
 
 struct LanguageSource {
     std::string_view code;
-    std::string_view text;  // the language's built-in FTL text
+    std::string_view text;          // the language's built-in FTL text, in Windows' words
+    std::string_view linux_text{};  // the Linux wording of those of its messages that name Windows
 };
 
 // The nine built-in texts, in the order of the language table.
 std::span<const LanguageSource> language_sources();
 
-using LanguageBundles = std::map<std::string_view, std::unique_ptr<fluent::Bundle>, std::less<>>;
+using BundleMap = std::map<std::string_view, std::unique_ptr<fluent::Bundle>, std::less<>>;
 
-// Builds one bundle per source; throws LocalisationDefect for broken built-in data.
+struct LanguageBundles {
+    BundleMap base;   // every message, as written for Windows
+    BundleMap linux_wording;  // per language, the messages whose Linux wording differs
+};
+
+// Builds the bundles of every source; throws LocalisationDefect for broken built-in data,
+// among it a Linux message that has no message of the same identifier in its language's text.
 LanguageBundles build_bundles(std::span<const LanguageSource> sources);
 
 // The process-wide table, built on first use; throws the same defect on every call when the
@@ -29,6 +36,6 @@ const LanguageBundles& language_bundles();
 
 // localize() against a given table.
 std::string localize_in(const LanguageBundles& bundles, std::string_view code, std::string_view id,
-                        const MessageArgs& args);
+                        const MessageArgs& args, Platform platform = kThisPlatform);
 
 }  // namespace apagamento

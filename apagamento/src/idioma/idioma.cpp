@@ -14,13 +14,16 @@ namespace apagamento {
 
 namespace locales {
 extern const std::string_view pt_BR, pt_PT, en, es, fr, de, it, ja, ar;
-}
+extern const std::string_view linux_pt_BR, linux_pt_PT, linux_en, linux_es, linux_fr, linux_de, linux_it,
+    linux_ja, linux_ar;
+}  // namespace locales
 
 std::span<const LanguageSource> language_sources() {
+    using namespace locales;
     static const LanguageSource table[] = {
-        {"pt-BR", locales::pt_BR}, {"pt-PT", locales::pt_PT}, {"en", locales::en},
-        {"es", locales::es},       {"fr", locales::fr},       {"de", locales::de},
-        {"it", locales::it},       {"ja", locales::ja},       {"ar", locales::ar},
+        {"pt-BR", pt_BR, linux_pt_BR}, {"pt-PT", pt_PT, linux_pt_PT}, {"en", en, linux_en},
+        {"es", es, linux_es},          {"fr", fr, linux_fr},          {"de", de, linux_de},
+        {"it", it, linux_it},          {"ja", ja, linux_ja},          {"ar", ar, linux_ar},
     };
     return table;
 }
@@ -97,28 +100,42 @@ LanguageCode current_language() {
     return language_cell;
 }
 
+namespace {
+
+std::string joined(const std::vector<std::string>& errors) {
+    std::string list;
+    for (const auto& e : errors) list += (list.empty() ? "" : "; ") + e;
+    return list;
+}
+
+std::unique_ptr<fluent::Bundle> bundle_of(std::string_view code, std::string_view text, std::string_view where) {
+    std::unique_ptr<fluent::Bundle> bundle;
+    try {
+        bundle = std::make_unique<fluent::Bundle>(std::string(code));
+    } catch (const LocalisationDefect& e) {
+        throw LocalisationDefect(std::string("código de idioma válido: ") + e.what());
+    }
+    auto resource = fluent::parse(text);
+    if (!resource.errors.empty())
+        throw LocalisationDefect("erro em locales/" + std::string(where) + ": " + joined(resource.errors));
+    const auto errors = bundle->add_resource(std::move(resource));
+    if (!errors.empty()) throw LocalisationDefect("frases repetidas no .ftl: " + joined(errors));
+    return bundle;
+}
+
+}  // namespace
+
 LanguageBundles build_bundles(std::span<const LanguageSource> sources) {
     LanguageBundles bundles;
     for (const auto& src : sources) {
-        std::unique_ptr<fluent::Bundle> bundle;
-        try {
-            bundle = std::make_unique<fluent::Bundle>(std::string(src.code));
-        } catch (const LocalisationDefect& e) {
-            throw LocalisationDefect(std::string("código de idioma válido: ") + e.what());
-        }
-        auto resource = fluent::parse(src.text);
-        if (!resource.errors.empty()) {
-            std::string list;
-            for (const auto& e : resource.errors) list += (list.empty() ? "" : "; ") + e;
-            throw LocalisationDefect("erro em locales/" + std::string(src.code) + ": " + list);
-        }
-        const auto errors = bundle->add_resource(std::move(resource));
-        if (!errors.empty()) {
-            std::string list;
-            for (const auto& e : errors) list += (list.empty() ? "" : "; ") + e;
-            throw LocalisationDefect("frases repetidas no .ftl: " + list);
-        }
-        bundles.emplace(src.code, std::move(bundle));
+        auto base = bundle_of(src.code, src.text, src.code);
+        auto linux_bundle = bundle_of(src.code, src.linux_text, std::string(src.code) + "/apagamento-linux.ftl");
+        // A Linux wording replaces a message; it never brings one of its own.
+        for (const auto& id : linux_bundle->message_ids())
+            if (!base->message(id))
+                throw LocalisationDefect("frase do Linux sem par em locales/" + std::string(src.code) + ": " + id);
+        bundles.base.emplace(src.code, std::move(base));
+        bundles.linux_wording.emplace(src.code, std::move(linux_bundle));
     }
     return bundles;
 }
@@ -143,32 +160,47 @@ const LanguageBundles& language_bundles() {
 }
 
 namespace {
-const fluent::Entry* usable(const LanguageBundles& bundles, std::string_view code, std::string_view id) {
+
+struct Found {
+    const fluent::Bundle* bundle = nullptr;
+    const fluent::Entry* message = nullptr;
+};
+
+Found usable(const BundleMap& bundles, std::string_view code, std::string_view id) {
     const auto it = bundles.find(code);
-    if (it == bundles.end()) return nullptr;
+    if (it == bundles.end()) return {};
     const fluent::Entry* m = it->second->message(id);
-    return m && m->value ? m : nullptr;
+    return m && m->value ? Found{it->second.get(), m} : Found{};
 }
+
+Found find_message(const LanguageBundles& bundles, Platform platform, std::string_view code, std::string_view id) {
+    for (const std::string_view used : {code, std::string_view("pt-BR")}) {
+        if (platform == Platform::Linux)
+            if (const Found f = usable(bundles.linux_wording, used, id); f.message) return f;
+        if (const Found f = usable(bundles.base, used, id); f.message) return f;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string localize_in(const LanguageBundles& bundles, std::string_view code, std::string_view id,
-                        const MessageArgs& args) {
-    std::string_view used = code;
-    const fluent::Entry* m = usable(bundles, code, id);
-    if (!m) {
-        used = "pt-BR";
-        m = usable(bundles, used, id);
-    }
-    if (!m) return std::string(id);
-    const auto& value = *m->value;
+                        const MessageArgs& args, Platform platform) {
+    const Found found = find_message(bundles, platform, code, id);
+    if (!found.message) return std::string(id);
+    const auto& value = *found.message->value;
     if (value.size() == 1 && std::holds_alternative<std::string>(value.front()))
         return std::get<std::string>(value.front());
     std::vector<std::string> ignored;
-    return bundles.find(used)->second->format(value, args, ignored);
+    return found.bundle->format(value, args, ignored);
 }
 
 std::string localize(std::string_view code, std::string_view id, const MessageArgs& args) {
     return localize_in(language_bundles(), code, id, args);
+}
+
+std::string localize_on(Platform platform, std::string_view code, std::string_view id, const MessageArgs& args) {
+    return localize_in(language_bundles(), code, id, args, platform);
 }
 
 std::string localize_plain(std::string_view id) { return localize(current_language(), id); }
@@ -224,17 +256,16 @@ std::string isolate_bidi(std::string text) {
 
 std::string io_error_message(const plataforma::IoError& error) {
     using plataforma::ErrorKind;
-    const bool os = error.os_code().has_value();
-    const ErrorKind kind = error.kind();
-    // The order matters: an OS error that denies access is the system refusing, told apart
-    // from the program's own lack of permission.
-    if (os && kind == ErrorKind::NotFound) return localize_plain("erro-nao-existe");
-    if (os && kind == ErrorKind::InUse) return localize_plain("erro-aberto");
-    if (os && kind == ErrorKind::PermissionDenied) return localize_plain("erro-permissao-windows");
-    if (kind == ErrorKind::NotFound) return localize_plain("erro-nao-existe");
-    if (kind == ErrorKind::PermissionDenied) return localize_plain("erro-sem-permissao");
-    if (kind == ErrorKind::StorageFull) return localize_plain("erro-disco-cheio");
-    return error.text();
+    // Errors here carry errno values, never Windows codes, so only the kinds decide. A busy
+    // file reported by the system (a refused lease) is Windows' sharing violation; a bare
+    // "in use" of the program's own says something else and keeps its text.
+    switch (error.kind()) {
+        case ErrorKind::NotFound: return localize_plain("erro-nao-existe");
+        case ErrorKind::InUse: return error.os_code() ? localize_plain("erro-aberto") : error.text();
+        case ErrorKind::PermissionDenied: return localize_plain("erro-sem-permissao");
+        case ErrorKind::StorageFull: return localize_plain("erro-disco-cheio");
+        default: return error.text();
+    }
 }
 
 }  // namespace apagamento

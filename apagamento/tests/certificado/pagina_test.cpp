@@ -40,9 +40,11 @@ TEST(CertificatePage, HeadCarriesLanguageDirectionAndCode) {
             << lang;
         EXPECT_TRUE(cert.page.ends_with("</script></body></html>"));
         EXPECT_EQ(verification_code(data_element(cert.page)).code, cert.code);
-        // Every translation of the code line names the code and the command; both are emphasised.
+        // Every translation of the code line names the code and a checking command that exists
+        // here; both are emphasised.
         EXPECT_TRUE(has(cert.page, "<b>" + cert.code + "</b>")) << lang;
-        EXPECT_TRUE(has(cert.page, "<code>velmora conferir</code>")) << lang;
+        EXPECT_TRUE(has(cert.page, "<code>sha256sum</code>")) << lang;
+        EXPECT_FALSE(has(cert.page, "velmora conferir")) << lang;
     }
 }
 

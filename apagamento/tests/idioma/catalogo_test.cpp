@@ -1,5 +1,6 @@
 // The nine built-in texts: same identifiers in the same order, same arguments, the plural keys
-// of each language, the header and group comments, CR LF line ends.
+// of each language, the header and group comments, CR LF line ends; and their Linux wording,
+// which replaces exactly the messages that name something of Windows.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -46,7 +47,7 @@ std::vector<std::string> expected_keys(std::string_view code) {
 }  // namespace
 
 TEST(Catalogue, EveryLanguageHasTheSameMessagesArgumentsAndItsPluralKeys) {
-    const auto& bundles = language_bundles();
+    const auto& bundles = language_bundles().base;
     ASSERT_EQ(bundles.size(), 9u);
     const auto& ref = *bundles.at("pt-BR");
     ASSERT_EQ(ref.message_ids().size(), 126u);
@@ -73,26 +74,79 @@ TEST(Catalogue, EveryLanguageHasTheSameMessagesArgumentsAndItsPluralKeys) {
     }
 }
 
+// The number of group comments; the lines end in CR LF and the text opens with two comments.
+std::size_t groups_of_text(std::string_view t) {
+    EXPECT_FALSE(t.empty());
+    std::size_t lf = 0, crlf = 0, groups = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i] == '\n') {
+            ++lf;
+            if (i > 0 && t[i - 1] == '\r') ++crlf;
+            if (t.substr(i + 1, 3) == "## ") ++groups;
+        }
+    EXPECT_EQ(lf, crlf) << "every line ends in CR LF";
+    EXPECT_TRUE(t.ends_with("\r\n"));
+    EXPECT_TRUE(t.starts_with("# "));
+    const auto second = t.find("\r\n") + 2;
+    EXPECT_EQ(t.substr(second, 2), "# ");
+    return groups;
+}
+
 TEST(Catalogue, TextsHaveTheirFixedForm) {
     for (const auto& src : language_sources()) {
         SCOPED_TRACE(std::string(src.code));
-        const std::string_view t = src.text;
-        ASSERT_FALSE(t.empty());
-        std::size_t lf = 0, crlf = 0, groups = 0;
-        for (std::size_t i = 0; i < t.size(); ++i)
-            if (t[i] == '\n') {
-                ++lf;
-                if (i > 0 && t[i - 1] == '\r') ++crlf;
-                if (t.substr(i + 1, 3) == "## ") ++groups;
-            }
-        EXPECT_EQ(lf, crlf) << "every line ends in CR LF";
-        EXPECT_TRUE(t.ends_with("\r\n"));
-        EXPECT_TRUE(t.starts_with("# "));
-        const auto second = t.find("\r\n") + 2;
-        EXPECT_EQ(t.substr(second, 2), "# ");
-        EXPECT_EQ(groups, 7u);
-        EXPECT_EQ(t.find("cli-"), std::string_view::npos);
+        EXPECT_EQ(groups_of_text(src.text), 7u);
+        EXPECT_EQ(src.text.find("cli-"), std::string_view::npos);
+        EXPECT_EQ(groups_of_text(src.linux_text), 3u);
     }
+}
+
+TEST(Catalogue, LinuxWordingKeepsTheIdentifiersAndArgumentsOfTheText) {
+    const auto& bundles = language_bundles();
+    const auto& ref = *bundles.linux_wording.at("pt-BR");
+    ASSERT_FALSE(ref.message_ids().empty());
+    for (const auto code : kLanguageCodes) {
+        SCOPED_TRACE(std::string(code));
+        const auto& own = *bundles.linux_wording.at(code);
+        EXPECT_EQ(own.message_ids(), ref.message_ids());
+        for (const auto& id : own.message_ids()) {
+            const auto* base = bundles.base.at(code)->message(id);
+            ASSERT_TRUE(base && base->value) << id;
+            Shape want, got;
+            collect(*base->value, want);
+            collect(*own.message(id)->value, got);
+            EXPECT_EQ(got.variables, want.variables) << id;
+            EXPECT_EQ(got.keys, want.keys) << id;
+        }
+    }
+}
+
+// Every variable any message takes, so that a dropped placeable shows as a missing "Q".
+const MessageArgs kEveryArgument = {
+    {"n", 7.0},   {"qtd", std::string("Q")},    {"h", std::string("Q")},       {"min", std::string("Q")},
+    {"s", std::string("Q")},       {"tamanho", std::string("Q")}, {"bytes", std::string("Q")},
+    {"pontos", std::string("Q")},  {"erro", std::string("Q")},    {"codigo", std::string("Q")},
+    {"data", std::string("Q")},    {"duracao", std::string("Q")}, {"nome", std::string("Q")},
+    {"posicoes", std::string("Q")}};
+
+TEST(Catalogue, OnLinuxNoTextNamesAWindowsFacilityAndWindowsKeepsItsOwn) {
+    // Words that only mean something on Windows, in the forms the nine texts write them.
+    static constexpr std::string_view kWindowsWords[] = {
+        "Windows", "Explorer", "Explorador", "Esplora", "エクスプローラー", "مستكشف", "diskpart",
+        "VHD", "BitLocker", "velmora conferir", "Microsoft"};
+    const auto& ids = language_bundles().base.at("pt-BR")->message_ids();
+    for (const auto code : kLanguageCodes)
+        for (const auto& id : ids) {
+            const auto text = localize_on(Platform::Linux, code, id, kEveryArgument);
+            for (const auto word : kWindowsWords)
+                EXPECT_EQ(text.find(word), std::string::npos) << code << " " << id << ": " << text;
+        }
+    EXPECT_EQ(localize_on(Platform::Windows, "pt-BR", "recusa-sistema"),
+              "É uma pasta do Windows. Apagar estragaria o sistema.");
+    EXPECT_EQ(localize_on(Platform::Windows, "pt-BR", "cert-rodape-codigo", {{"codigo", std::string("C")}}),
+              "Código de conferência: C (SHA-256 dos dados abaixo). Confira com velmora conferir e o arquivo "
+              "deste certificado.");
+    EXPECT_EQ(localize("pt-BR", "recusa-sistema"), localize_on(kThisPlatform, "pt-BR", "recusa-sistema"));
 }
 
 TEST(Catalogue, ReferenceWordingAndArabicIsolation) {
@@ -100,19 +154,14 @@ TEST(Catalogue, ReferenceWordingAndArabicIsolation) {
     const auto raiz = localize("pt-BR", "recusa-raiz");
     EXPECT_NE(raiz.find("\"Disco inteiro\""), std::string::npos);
     EXPECT_NE(raiz.find("\"Espaço livre\""), std::string::npos);
-    // Every Arabic placeable carries its own isolation marks.
-    const auto& ar = *language_bundles().at("ar");
-    for (const auto& id : ar.message_ids()) {
-        const auto text = localize("ar", id, {{"n", 7.0}, {"qtd", std::string("Q")}, {"h", std::string("Q")},
-                                              {"min", std::string("Q")}, {"s", std::string("Q")},
-                                              {"tamanho", std::string("Q")}, {"bytes", std::string("Q")},
-                                              {"pontos", std::string("Q")}, {"erro", std::string("Q")},
-                                              {"codigo", std::string("Q")}, {"data", std::string("Q")},
-                                              {"duracao", std::string("Q")}, {"nome", std::string("Q")},
-                                              {"posicoes", std::string("Q")}});
-        for (std::size_t p = text.find('Q'); p != std::string::npos; p = text.find('Q', p + 1))
-            EXPECT_TRUE(p >= 3 && text.substr(p - 3, 3) == "\u2068" && text.substr(p + 1, 3) == "\u2069") << id;
-    }
+    // Every Arabic placeable carries its own isolation marks, in both wordings.
+    const auto& ar = *language_bundles().base.at("ar");
+    for (const auto platform : {Platform::Windows, Platform::Linux})
+        for (const auto& id : ar.message_ids()) {
+            const auto text = localize_on(platform, "ar", id, kEveryArgument);
+            for (std::size_t p = text.find('Q'); p != std::string::npos; p = text.find('Q', p + 1))
+                EXPECT_TRUE(p >= 3 && text.substr(p - 3, 3) == "\u2068" && text.substr(p + 1, 3) == "\u2069") << id;
+        }
 }
 
 TEST(Catalogue, ManyThreadsLocaliseWhileTheLanguageChanges) {

@@ -123,8 +123,9 @@ TEST_F(Idioma, IoErrorsBecomeMessagesByKindNeverByNumber) {
         {IoError::from_errno(EBUSY), "erro-aberto"},
         {IoError::from_errno(ETXTBSY), "erro-aberto"},
         {IoError::from_errno_as(EAGAIN, ErrorKind::InUse), "erro-aberto"},
-        {IoError::from_errno(EACCES), "erro-permissao-windows"},
-        {IoError::from_errno(EPERM), "erro-permissao-windows"},
+        // No Windows code ever reaches here: a refusal is the program's lack of permission.
+        {IoError::from_errno(EACCES), "erro-sem-permissao"},
+        {IoError::from_errno(EPERM), "erro-sem-permissao"},
         {IoError::from_errno(ENOSPC), "erro-disco-cheio"},
         {IoError::of_kind(ErrorKind::NotFound), "erro-nao-existe"},
         {IoError::of_kind(ErrorKind::PermissionDenied), "erro-sem-permissao"},
@@ -138,6 +139,8 @@ TEST_F(Idioma, IoErrorsBecomeMessagesByKindNeverByNumber) {
     }
     EXPECT_EQ(io_error_message(IoError::of_kind(ErrorKind::UnexpectedEof)), "unexpected end of file");
     EXPECT_EQ(io_error_message(IoError::of_kind(ErrorKind::Other, "fim do disco")), "fim do disco");
+    // "In use" of the program's own is not a file open in another program.
+    EXPECT_EQ(io_error_message(IoError::of_kind(ErrorKind::InUse, "montado dentro")), "montado dentro");
 }
 
 TEST(BrokenTexts, StopTheBuildWithTheirMessage) {
@@ -148,6 +151,9 @@ TEST(BrokenTexts, StopTheBuildWithTheirMessage) {
         {{"en", "a = b\nb c\n"}, "erro em locales/en: "},
         {{"en", "a = b\na = c\n"}, "frases repetidas no .ftl"},
         {{"en", "a = {\n"}, "erro em locales/en: "},
+        {{"en", good, "a = {\n"}, "erro em locales/en/apagamento-linux.ftl: "},
+        {{"en", good, "a = x\r\nz = y\r\n"}, "frase do Linux sem par em locales/en: z"},
+        {{"en", good, "a = x\r\na = y\r\n"}, "frases repetidas no .ftl"},
     };
     for (const auto& c : cases) {
         const LanguageSource sources[] = {{"de", good}, c.src};
@@ -195,4 +201,27 @@ onlyattr =
     EXPECT_EQ(l("str", {{"kind", std::string("z")}}), "not a");
     EXPECT_EQ(l("onlyattr"), "onlyattr");  // attributes alone are not a usable message
     EXPECT_EQ(l("brand"), "brand");        // terms are not messages
+}
+
+TEST(LinuxWording, ReplacesAMessageInItsOwnLanguageOnly) {
+    const LanguageSource sources[] = {
+        {"pt-BR", "a = A\r\nb = B { $x }\r\nc = C\r\n", "a = A no Linux\r\nb = B { $x } no Linux\r\n"},
+        {"en", "a = A en\r\nc = C en\r\n", "c = C en on Linux\r\n"},
+    };
+    const auto bundles = build_bundles(sources);
+    const MessageArgs x = {{"x", std::string("X")}};
+    struct Case { const char* code; const char* id; Platform platform; const char* want; };
+    const Case cases[] = {
+        {"pt-BR", "a", Platform::Linux, "A no Linux"},
+        {"pt-BR", "a", Platform::Windows, "A"},
+        {"pt-BR", "b", Platform::Linux, "B X no Linux"},
+        {"en", "a", Platform::Linux, "A en"},          // the language's own text before pt-BR's Linux one
+        {"en", "b", Platform::Linux, "B X no Linux"},  // missing in the language: pt-BR, Linux wording
+        {"en", "b", Platform::Windows, "B X"},
+        {"en", "c", Platform::Linux, "C en on Linux"},
+        {"en", "c", Platform::Windows, "C en"},
+        {"en", "zz", Platform::Linux, "zz"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(localize_in(bundles, c.code, c.id, x, c.platform), c.want) << c.code << " " << c.id;
 }

@@ -11,7 +11,12 @@ const backend = vi.hoisted(() => ({
   contextMenu: vi.fn<(on: boolean) => Promise<boolean>>(),
   setLanguage: vi.fn(() => Promise.resolve()),
 }));
-vi.mock('../bridge/bridge', () => ({ ...backend, windowControl: vi.fn() }));
+vi.mock('../bridge/bridge', () => ({
+  ...backend,
+  windowControl: vi.fn(),
+  startPlatform: () => 'windows',
+  commandErrorText: (failure: unknown) => String(failure),
+}));
 
 const ABOUT: About = {
   url: 'https://orvane.com',
@@ -105,6 +110,25 @@ describe('the right-click switch', () => {
     expect(backend.contextMenu).toHaveBeenCalledWith(true);
     expect(toggle.getAttribute('aria-checked')).toBe('false');
     expect(toggle.disabled).toBe(false);
+  });
+
+  it('says why when the back end refuses, and keeps its position', async () => {
+    backend.contextMenu.mockRejectedValue('não deu para gravar a entrada');
+    await start();
+    click($('.toggle'));
+    await flush();
+    expect($('.menu-recusa').textContent).toBe('não deu para gravar a entrada');
+    expect($('.toggle').getAttribute('aria-checked')).toBe('false');
+  });
+
+  it('is worded for the system that answers', async () => {
+    localStorage.setItem('idioma', 'pt-BR');
+    await start();
+    expect($('.menu-t b').textContent).toBe('Botão direito do Explorer');
+    render(null, root);
+    backend.about.mockResolvedValue({ ...ABOUT, windows: false });
+    await start();
+    expect($('.menu-t b').textContent).toBe('Botão direito do gerenciador de arquivos');
   });
 
   it.each([

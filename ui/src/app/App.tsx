@@ -1,7 +1,7 @@
 // The page's root: language, theme, the start-up answer, the current screen and the busy flag.
 import { useEffect, useState } from 'preact/hooks';
-import { loadLanguage, storeLanguage, type LanguageCode } from '../i18n';
-import { about as askAbout, setLanguage } from '../bridge/bridge';
+import { loadLanguage, storeLanguage, storePlatform, type LanguageCode } from '../i18n';
+import { about as askAbout, setLanguage, startPlatform } from '../bridge/bridge';
 import type { About } from '../bridge/types';
 import { setPathStyle } from '../shared';
 import { NavRail } from './NavRail';
@@ -19,9 +19,10 @@ export interface AppProps {
 const NOTHING_RECEIVED: string[] = [];
 
 function startLanguage(): LanguageCode {
-  // Before anything is drawn, so the first render already has the right lang and dir.
+  // Before anything is drawn, so the first render already has the right lang, dir and wording.
   const code = loadLanguage();
   storeLanguage(code, false);
+  storePlatform(startPlatform());
   return code;
 }
 
@@ -44,6 +45,7 @@ export function App({ telas = DEFAULT_SCREENS, inicio = 'arquivos' }: AppProps) 
     askAbout()
       .then((answer) => {
         setPathStyle(answer.windows);
+        storePlatform(answer.windows ? 'windows' : 'linux');
         setAbout(answer);
         if (answer.abertos.length > 0) setReceived(answer.abertos);
       })

@@ -1,7 +1,7 @@
 // The side rail: the five screens, the right-click card and the version line.
 import { useState } from 'preact/hooks';
 import { uiText } from '../i18n';
-import { contextMenu } from '../bridge/bridge';
+import { commandErrorText, contextMenu } from '../bridge/bridge';
 import type { About } from '../bridge/types';
 import { Icon } from '../shared';
 import { SCREENS, type ScreenId } from './screens';
@@ -51,17 +51,20 @@ interface ContextMenuCardProps {
   onMenu: (installed: boolean) => void;
 }
 
-/** Switches the two Explorer right-click entries; shows what the back end reports. */
+/** Switches the file manager's right-click entries; shows what the back end reports. */
 export function ContextMenuCard({ about, onMenu }: ContextMenuCardProps) {
   const [running, setRunning] = useState(false);
+  const [refusal, setRefusal] = useState<string | null>(null);
   const on = about?.menu ?? false;
   const usable = about?.windows === true;
   const toggle = async () => {
     setRunning(true);
+    setRefusal(null);
     try {
       onMenu(await contextMenu(!on));
-    } catch {
-      // A refused switch keeps its position.
+    } catch (failure) {
+      // A refused switch keeps its position and says why.
+      setRefusal(commandErrorText(failure));
     } finally {
       setRunning(false);
     }
@@ -88,6 +91,11 @@ export function ContextMenuCard({ about, onMenu }: ContextMenuCardProps) {
           <i />
         </button>
       </div>
+      {refusal !== null && (
+        <p class="small menu-recusa" role="alert">
+          {refusal}
+        </p>
+      )}
     </div>
   );
 }

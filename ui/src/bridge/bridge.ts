@@ -2,10 +2,12 @@
 // shell it calls the back end; outside it the developer preview answers and no shell call is made.
 import { uiText } from '../i18n';
 import type { LanguageCode } from '../i18n/languages';
+import type { Platform } from '../i18n';
 import { inShell, shellBridge } from './global';
 import {
   previewCommand,
   previewPickPaths,
+  previewPlatform,
   previewScreenOptions,
   previewStartScreen,
   SAMPLE_LIST,
@@ -38,6 +40,15 @@ const NO_OPTIONS: ScreenOptions = { unidade: null, disco: null, confirmar: false
 /** The start screen: the preview's `tela`; inside the shell always the Files screen. */
 export function startScreen(): PreviewStart {
   return inShell ? 'arquivos' : previewStartScreen();
+}
+
+/**
+ * The wording to draw the first frame with, before `sobre` answers: inside the shell the system
+ * the web view runs on; the preview simulates the Windows program unless asked for Linux.
+ */
+export function startPlatform(): Platform {
+  if (!inShell) return previewPlatform();
+  return /Windows/.test(globalThis.navigator?.userAgent ?? '') ? 'windows' : 'linux';
 }
 
 /** The preview's options for a screen being created; inside the shell none ever act. */

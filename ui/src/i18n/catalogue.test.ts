@@ -1,7 +1,9 @@
-// The eighteen texts against each other: what a translation must keep from the reference.
+// The eighteen texts against each other: what a translation must keep from the reference; and
+// their Linux wording against the texts it replaces.
 import { FluentResource } from '@fluent/bundle';
-import { describe, expect, it } from 'vitest';
-import { LANGUAGES, type LanguageCode } from './languages';
+import { afterAll, describe, expect, it } from 'vitest';
+import { LANGUAGES, storeLanguage, type LanguageCode } from './languages';
+import { storePlatform, uiText } from './store';
 import { TEXTS } from './texts';
 
 type Node = string | { type: string; [k: string]: unknown };
@@ -184,5 +186,87 @@ describe('the engine texts the page carries', () => {
     const found = Object.fromEntries(Object.keys(ENGINE_IDS).map((id) => [id, engine.get(id)?.vars ?? null]));
     expect(found).toEqual(ENGINE_IDS);
     expect([...engine.keys()].filter((id) => reference.has(id))).toEqual([]);
+  });
+});
+
+const ALL_CODES = LANGUAGES.map((l) => l.code);
+
+describe('the Linux wording', () => {
+  const kinds = [
+    ['telasLinux', 'telas'],
+    ['motorLinux', 'motor'],
+  ] as const;
+  const referenceLinux = {
+    telasLinux: writtenIds(TEXTS['pt-BR'].telasLinux),
+    motorLinux: writtenIds(TEXTS['pt-BR'].motorLinux),
+  };
+
+  describe.each(ALL_CODES)('%s', (code) => {
+    it.each(kinds)('%s replaces messages of its text, in order, with their variables and selector', (linux, base) => {
+      const source = TEXTS[code][linux];
+      expect(source.replace(/\r\n/g, '')).not.toMatch(/[\r\n]/);
+      expect(source.split('\r\n').slice(0, 2).every((l) => l.startsWith('# '))).toBe(true);
+      const own = parse(source);
+      const replaced = parse(TEXTS[code][base]);
+      const baseOrder = [...replaced.keys()];
+      expect(writtenIds(source)).toEqual(referenceLinux[linux]);
+      expect([...own.keys()]).toEqual(referenceLinux[linux]);
+      const positions = [...own.keys()].map((id) => baseOrder.indexOf(id));
+      expect(positions.every((at, i) => at >= 0 && (i === 0 || at > (positions[i - 1] ?? -1)))).toBe(true);
+      for (const [id, shape] of own) expect({ id, ...shape }).toEqual({ id, ...replaced.get(id) });
+    });
+
+    it('keeps the language\'s quotation marks and apostrophes', () => {
+      const values = TEXTS[code].telasLinux.split('\r\n').filter((l) => l !== '' && !l.startsWith('#'));
+      if (code === 'fr') expect(values.filter((l) => l.includes("'"))).toEqual([]);
+      if (code === 'de' || code === 'ja' || code === 'fr') expect(values.filter((l) => /"/.test(l))).toEqual([]);
+    });
+  });
+
+  it('wraps every Arabic placeable in first-strong and pop isolates', () => {
+    for (const source of [TEXTS.ar.telasLinux, TEXTS.ar.motorLinux]) {
+      const bare = [...source.matchAll(/\{ \$[a-z]+ \}/g)].filter((m) => {
+        const at = m.index ?? 0;
+        return source[at - 1] !== '\u2068' || source[at + m[0].length] !== '\u2069';
+      });
+      expect(bare.map((m) => m[0])).toEqual([]);
+    }
+  });
+
+  describe('as the page shows it', () => {
+    afterAll(() => {
+      storePlatform('windows');
+      storeLanguage('pt-BR', false);
+    });
+    // Words that only mean something on Windows, in the forms the nine texts write them.
+    const WINDOWS_WORDS = /Windows|Explorer|Explorador|Esplora|エクスプローラー|مستكشف|diskpart|VHD|BitLocker|Microsoft|Restaurar o PC|Reset this PC|velmora conferir/;
+    // The recovery link is not shown on Linux, so its label needs no Linux wording.
+    const NOT_SHOWN_ON_LINUX = new Set(['vender-4-botao']);
+    // Every variable any of these messages takes, so that none is left unresolved.
+    const variables = new Set([...reference.values()].flatMap((m) => m.vars));
+    Object.values(ENGINE_IDS).forEach((vars) => vars.forEach((v) => variables.add(v)));
+    const args = Object.fromEntries([...variables].map((v) => [v, v === 'n' ? 2 : 'V']));
+
+    it.each(ALL_CODES)('%s names nothing of Windows on Linux, and Windows keeps its own words', (code) => {
+      storeLanguage(code, false);
+      const shown = [...referenceIds, ...Object.keys(ENGINE_IDS)].filter((id) => !NOT_SHOWN_ON_LINUX.has(id));
+      storePlatform('linux');
+      const onLinux = shown.map((id) => `${id}: ${uiText(id, args)}`).filter((t) => WINDOWS_WORDS.test(t));
+      expect(onLinux).toEqual([]);
+      const replaced = writtenIds(TEXTS[code].telasLinux);
+      const linuxTexts = replaced.map((id) => uiText(id, args));
+      storePlatform('windows');
+      replaced.forEach((id, i) => expect(uiText(id, args)).not.toBe(linuxTexts[i]));
+    });
+
+    it('reads the specification\'s own texts on Windows', () => {
+      storeLanguage('pt-BR', false);
+      storePlatform('windows');
+      expect(uiText('menu-titulo')).toBe('Botão direito do Explorer');
+      expect(uiText('recusa-sistema')).toBe('É uma pasta do Windows. Apagar estragaria o sistema.');
+      storePlatform('linux');
+      expect(uiText('menu-titulo')).toBe('Botão direito do gerenciador de arquivos');
+      expect(uiText('recusa-sistema')).toBe('É uma pasta do sistema. Apagá-la estragaria o Linux.');
+    });
   });
 });

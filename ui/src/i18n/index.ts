@@ -1,3 +1,3 @@
 export * from './languages';
-export { uiText, uiCount, type TextArgs } from './store';
+export { uiText, uiCount, currentPlatform, storePlatform, type Platform, type TextArgs } from './store';
 export { uiNumber, uiSize, uiDuration, uiIsolate } from './format';

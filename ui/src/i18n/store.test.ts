@@ -1,14 +1,24 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 
 // A small catalogue that shows the lookup rules on its own: ja lacks one message, both texts
-// define `dup`, and one entry does not parse.
+// define `dup`, one entry does not parse, and some messages have a Linux wording.
 vi.mock('./texts', () => {
-  const texts = (telas: string, motor: string) => ({ telas, motor });
+  const texts = (telas: string, motor: string, telasLinux = '', motorLinux = '') => ({
+    telas,
+    motor,
+    telasLinux,
+    motorLinux,
+  });
   const empty = texts('', '');
   return {
     TEXTS: {
-      'pt-BR': texts('a = A pt\r\nb = B pt\r\ndup = first\r\n', 'dup = second\r\nc = C { $n }\r\n'),
-      ja: texts('a = A ja\r\nbroken = { $\r\ndup = ja\r\n', 'dup = again\r\n'),
+      'pt-BR': texts(
+        'a = A pt\r\nb = B pt\r\ndup = first\r\n',
+        'dup = second\r\nc = C { $n }\r\n',
+        'b = B pt Linux\r\n',
+        'c = C { $n } Linux\r\n',
+      ),
+      ja: texts('a = A ja\r\nbroken = { $\r\ndup = ja\r\n', 'dup = again\r\n', 'a = A ja Linux\r\n'),
       'pt-PT': empty,
       en: empty,
       es: empty,
@@ -21,10 +31,13 @@ vi.mock('./texts', () => {
 });
 
 const log = vi.spyOn(console, 'error').mockImplementation(() => undefined);
-const { uiText } = await import('./store');
+const { uiText, storePlatform } = await import('./store');
 const { storeLanguage } = await import('./languages');
 
-afterEach(() => storeLanguage('pt-BR', false));
+afterEach(() => {
+  storeLanguage('pt-BR', false);
+  storePlatform('windows');
+});
 
 describe('message lookup', () => {
   it('falls back per message to pt-BR, then to the id itself', () => {
@@ -46,5 +59,20 @@ describe('message lookup', () => {
 
   it('formats number arguments in the bundle\'s locale, without isolation marks', () => {
     expect(uiText('c', { n: 1234.5 })).toBe('C 1.234,5');
+  });
+});
+
+describe('the Linux wording', () => {
+  it('replaces the screen and engine messages it has, in the language and in the fallback', () => {
+    storePlatform('linux');
+    expect(uiText('b')).toBe('B pt Linux');
+    expect(uiText('c', { n: 3 })).toBe('C 3 Linux');
+    expect(uiText('dup')).toBe('first');
+    storeLanguage('ja', false);
+    expect(uiText('a')).toBe('A ja Linux');
+    expect(uiText('b')).toBe('B pt Linux');
+    storePlatform('windows');
+    expect(uiText('a')).toBe('A ja');
+    expect(uiText('b')).toBe('B pt');
   });
 });

@@ -1,4 +1,5 @@
-// The message store: one Fluent bundle per language, built on first use, screen text first.
+// The message store: one Fluent bundle per language and platform, built on first use, screen
+// text first; on Linux the Linux wording then replaces the messages that name Windows.
 import { FluentBundle, FluentResource } from '@fluent/bundle';
 import { currentLanguage, DEFAULT_LANGUAGE, languageOf, type LanguageCode } from './languages';
 import { TEXTS } from './texts';
@@ -7,23 +8,43 @@ import { uiNumber } from './format';
 /** Named arguments: texts go in unchanged, numbers are formatted for the bundle's locale. */
 export type TextArgs = Record<string, string | number>;
 
-const bundles = new Map<LanguageCode, FluentBundle>();
+/** The system whose words the page uses: `sobre`'s `windows` flag. */
+export type Platform = 'windows' | 'linux';
 
-function addText(bundle: FluentBundle, code: LanguageCode, source: string): void {
+let platform: Platform = 'windows';
+
+export function currentPlatform(): Platform {
+  return platform;
+}
+
+/** Switches the wording; the next render shows it. */
+export function storePlatform(next: Platform): void {
+  platform = next;
+}
+
+const bundles = new Map<string, FluentBundle>();
+
+function addText(bundle: FluentBundle, code: LanguageCode, source: string, allowOverrides = false): void {
   // An entry that does not parse is left out by the parser itself; a duplicate id keeps
   // its first definition and is reported here, once per text.
-  const rejected = bundle.addResource(new FluentResource(source));
+  const rejected = bundle.addResource(new FluentResource(source), { allowOverrides });
   if (rejected.length > 0) console.error(`locales/${code}`, rejected);
 }
 
 function bundleFor(code: LanguageCode): FluentBundle {
-  let bundle = bundles.get(code);
+  const key = `${code} ${platform}`;
+  let bundle = bundles.get(key);
   if (!bundle) {
     // The texts carry their own isolation marks where they need them (Arabic).
     bundle = new FluentBundle(languageOf(code).numberLocale, { useIsolating: false });
-    addText(bundle, code, TEXTS[code].telas);
-    addText(bundle, code, TEXTS[code].motor);
-    bundles.set(code, bundle);
+    const texts = TEXTS[code];
+    addText(bundle, code, texts.telas);
+    addText(bundle, code, texts.motor);
+    if (platform === 'linux') {
+      addText(bundle, code, texts.telasLinux, true);
+      addText(bundle, code, texts.motorLinux, true);
+    }
+    bundles.set(key, bundle);
   }
   return bundle;
 }

@@ -86,4 +86,12 @@ describe('CertificatePanel', () => {
     click($('.modal'));
     expect(onFechar).toHaveBeenCalledTimes(1);
   });
+
+  it('says why the certificates folder could not be shown', async () => {
+    backend.openCertificates.mockRejectedValueOnce('xdg-open não encontrou um programa');
+    await act(() => render(<CertificatePanel trabalho={5} onFechar={() => undefined} />, root));
+    click($('.dialogo-f .link'));
+    await act(async () => undefined);
+    expect($('.erro-box').textContent).toBe('xdg-open não encontrou um programa');
+  });
 });

@@ -62,7 +62,14 @@ export function CertificatePanel({ trabalho, onFechar }: CertificatePanelProps) 
     </>
   );
   const rodape = (
-    <button type="button" class="link" onClick={() => void openCertificates().catch(() => undefined)}>
+    <button
+      type="button"
+      class="link"
+      onClick={() => {
+        // A folder that cannot be shown says why, in the same box as a failed certificate.
+        openCertificates().catch((failure: unknown) => setLastError(commandErrorText(failure)));
+      }}
+    >
       <Icon icon="openFolder" size={14} />
       {uiText('cert-painel-pasta')}
     </button>

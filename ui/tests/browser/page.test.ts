@@ -163,6 +163,37 @@ describe('the built page', () => {
     expect(await violations(p)).toEqual([]);
   });
 
+  it('draws Japanese with a Japanese font, not empty boxes', async () => {
+    const p = await open(page, { locale: 'ja' });
+    expect(await root(p)).toMatchObject({ lang: 'ja' });
+    // Without a font for them, two different kanji draw the same empty box.
+    const same = await p.evaluate(() => {
+      const font = getComputedStyle(document.body).fontFamily;
+      const draw = (text: string) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = canvas.height = 48;
+        const g = canvas.getContext('2d') as CanvasRenderingContext2D;
+        g.font = `32px ${font}`;
+        g.fillText(text, 4, 36);
+        return canvas.toDataURL();
+      };
+      return draw('消') === draw('去') || draw('消') === draw('');
+    });
+    expect(same).toBe(false);
+  });
+
+  it('inside the shell on Linux: words of Linux from the first frame, and no recovery link', async () => {
+    const p = await open(page, { shell: true });
+    const firstTitle = await p.locator('.menu-t b').textContent();
+    expect(firstTitle).toBe('Botão direito do gerenciador de arquivos');
+    await p.waitForSelector('.rail-foot > p:not(:empty)'); // `sobre` has answered
+    expect(await p.locator('.stage').textContent()).toContain('Ou use o botão direito do gerenciador de arquivos.');
+    await p.locator('.nav-b').nth(4).click();
+    expect(await p.locator('.passos-ol .link').allTextContents()).toEqual(['Sollet', 'Disco inteiro']);
+    expect(await p.locator('.stage').textContent()).not.toMatch(/Windows/);
+    expect(await violations(p)).toEqual([]);
+  });
+
   it('inside the shell: tells the back end the language, shows the version, drives the window', async () => {
     const p = await open(page, { shell: true });
     const log = () => p.evaluate(() => (window as unknown as { __shellLog: string[] }).__shellLog);

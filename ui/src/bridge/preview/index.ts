@@ -16,6 +16,11 @@ export function previewStartScreen(): PreviewStart {
   return (START_SCREENS as readonly string[]).includes(tela ?? '') ? (tela as PreviewStart) : 'arquivos';
 }
 
+/** The system the preview plays: Windows, or Linux with `?linux`. */
+export function previewPlatform(): 'windows' | 'linux' {
+  return present('linux') ? 'linux' : 'windows';
+}
+
 /** Options a screen reads when it is created, so they act again each time it is shown. */
 export interface ScreenOptions {
   unidade: string | null;
@@ -49,7 +54,7 @@ export async function previewCommand<K extends CommandName>(
         url: PRODUCT_ADDRESS,
         versao: '0.1.1',
         admin: present('admin'),
-        windows: true,
+        windows: previewPlatform() === 'windows',
         menu: previewState.menu,
         certificados: SAMPLE_CERTIFICATES,
         abertos: present('lista') ? [...SAMPLE_LIST] : [],

@@ -1,5 +1,5 @@
 // Issues the erase certificate of a finished job, with three optional names.
-import { useState } from 'preact/hooks';
+import { useEffect, useRef, useState } from 'preact/hooks';
 import { uiText } from '../i18n';
 import { certificate, commandErrorText, openCertificates } from '../bridge/bridge';
 import type { CertificatePanelProps } from '../app/screens';
@@ -16,6 +16,12 @@ export function CertificatePanel({ trabalho, onFechar }: CertificatePanelProps) 
   const [generating, setGenerating] = useState(false);
   const [savedPath, setSavedPath] = useState<string | null>(null);
   const [lastError, setLastError] = useState<string | null>(null);
+  const outcome = useRef<HTMLDivElement>(null);
+
+  // In a short window the body scrolls: the outcome of each press is brought into view.
+  useEffect(() => {
+    if (!generating) outcome.current?.scrollIntoView?.({ block: 'nearest' });
+  }, [generating, savedPath, lastError]);
 
   const generate = async () => {
     setGenerating(true);
@@ -52,13 +58,15 @@ export function CertificatePanel({ trabalho, onFechar }: CertificatePanelProps) 
           </div>
         ))}
       </div>
-      {savedPath !== null && (
-        <div class="summary-box">
-          <Icon icon="circleTick" size={16} />
-          <span>{uiText('cert-painel-pronto')}</span>
-        </div>
-      )}
-      {lastError !== null && <ErrorBox text={lastError} />}
+      <div ref={outcome}>
+        {savedPath !== null && (
+          <div class="summary-box">
+            <Icon icon="circleTick" size={16} />
+            <span>{uiText('cert-painel-pronto')}</span>
+          </div>
+        )}
+        {lastError !== null && <ErrorBox text={lastError} />}
+      </div>
     </>
   );
   const rodape = (

@@ -231,3 +231,48 @@ export function quiet(page: Page): Promise<void> {
       ),
   );
 }
+
+/**
+ * What of the page cannot be seen at its window size, one line per element: an element is cut
+ * when part of it lies outside the window or outside an ancestor that clips it without a
+ * scrollbar to reach the rest. A scroll area with a visible scrollbar reaches all of its
+ * content in the direction it scrolls; text that an element cuts itself with an ellipsis, on
+ * purpose, is not looked into. Entrance animations are finished first.
+ */
+export function cutContent(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    for (const a of document.getAnimations()) {
+      if (Number.isFinite(a.effect?.getComputedTiming().endTime)) a.finish();
+    }
+    const name = (el: Element) => {
+      const classes = typeof el.className === 'string' ? el.className.trim().split(/\s+/).filter(Boolean) : [];
+      return [el.tagName.toLowerCase(), ...classes].join('.');
+    };
+    const view = { top: 0, left: 0, bottom: innerHeight, right: innerWidth };
+    const out: string[] = [];
+    for (const el of document.querySelectorAll('body *')) {
+      if (el.closest('svg') !== el && el.closest('svg')) continue;
+      const r = el.getBoundingClientRect();
+      if (r.width === 0 || r.height === 0 || getComputedStyle(el).visibility === 'hidden') continue;
+      let box = view;
+      let ellipsis = false;
+      let scrollsY = false;
+      for (let a = el.parentElement; a && a !== document.body; a = a.parentElement) {
+        const s = getComputedStyle(a);
+        if (s.overflowX === 'visible' && s.overflowY === 'visible') continue;
+        if (s.textOverflow === 'ellipsis') ellipsis = true;
+        const scrollbar = s.scrollbarWidth !== 'none';
+        scrollsY = scrollbar && /auto|scroll/.test(s.overflowY);
+        box = a.getBoundingClientRect();
+        break;
+      }
+      if (ellipsis) continue;
+      const outside =
+        r.left < box.left - 1 || r.right > box.right + 1 || (!scrollsY && (r.top < box.top - 1 || r.bottom > box.bottom + 1));
+      const path: string[] = [];
+      for (let a: Element | null = el; a && a !== document.body && path.length < 3; a = a.parentElement) path.unshift(name(a));
+      if (outside) out.push(`${path.join(' > ')} ${Math.round(r.top)}–${Math.round(r.bottom)}`);
+    }
+    return out;
+  });
+}

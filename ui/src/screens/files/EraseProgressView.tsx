@@ -37,7 +37,7 @@ export function EraseProgressView({ progress: p, metodo, conferir, titulo, onPar
         </div>
         {/* Stays enabled: each press asks again, and nothing waits for the answer. */}
         <button type="button" class="btn btn-outline fim" onClick={onParar}>
-          <Icon icon="square" size={14} />
+          <Icon icon="square" size={16} />
           {uiText('parar')}
         </button>
       </div>

@@ -33,7 +33,7 @@ export function EraseResultView({ answer, lista, lixeira, onCertificado, onMais,
         <div>
           <p class="eyebrow">{uiText(eyebrow)}</p>
           <h1 class="h1">{uiCount('pronto-arq-titulo', r.arquivos)}</h1>
-          <p class="lead">{lead.join(' ')}</p>
+          <p class="lead resumo">{lead.join(' ')}</p>
         </div>
       </div>
       {r.falhas.length > 0 && (

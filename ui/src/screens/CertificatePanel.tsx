@@ -1,5 +1,5 @@
 // Issues the erase certificate of a finished job, with three optional names.
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { uiText } from '../i18n';
 import { certificate, commandErrorText, openCertificates } from '../bridge/bridge';
 import type { CertificatePanelProps } from '../app/screens';
@@ -18,8 +18,9 @@ export function CertificatePanel({ trabalho, onFechar }: CertificatePanelProps) 
   const [lastError, setLastError] = useState<string | null>(null);
   const outcome = useRef<HTMLDivElement>(null);
 
-  // In a short window the body scrolls: the outcome of each press is brought into view.
-  useEffect(() => {
+  // In a short window the body scrolls: the outcome of each press is brought into view, before
+  // it is first drawn.
+  useLayoutEffect(() => {
     if (!generating) outcome.current?.scrollIntoView?.({ block: 'nearest' });
   }, [generating, savedPath, lastError]);
 

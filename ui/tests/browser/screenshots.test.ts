@@ -10,7 +10,7 @@ import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { FilesAnswer, PlanAnswer } from '../../src/bridge/types';
 import { LANGUAGES } from '../../src/i18n/languages';
-import { cutContent, launch, openPage, type FakeShell, type ShellAbout } from './harness';
+import { cutContent, launch, openPage, quiet, type FakeShell, type ShellAbout } from './harness';
 import { serve, type Served } from './server';
 
 const ui = fileURLToPath(new URL('../..', import.meta.url));
@@ -133,6 +133,7 @@ const STATES: State[] = [
       await p.click('.certifica .btn-primary');
       await settle(p, 'certificado', 1, { err: 'No space left on device (os error 28)' });
       await p.waitForSelector('.certifica .erro-box');
+      await quiet(p);
     },
     shows: ['.certifica .summary-box', '.certifica .erro-box', '.certifica h2', '.certifica .btn-primary'],
   },

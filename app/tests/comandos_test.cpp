@@ -175,8 +175,6 @@ TEST_F(Commands, VerUnidadesListsTheMountedDrives) {
 
 TEST_F(Commands, LongCommandsReadTheirArgumentsFirst) {
     using K = app::Settlement::Kind;
-    EXPECT_EQ(answer_of(application, "limpar_espaco", Json{{"letra", "/"}, {"metodo", "zeros"}}),
-              rejected(R"({"erro":"abrir","mensagem":"not built yet"})"));
     EXPECT_EQ(answer_of(application, "otimizar_ssd", Json{{"letra", 1}}).kind, K::Rejection);
     const auto disk = Json::parse(R"({"numero":0,"id":"x","metodo":{"zeros":null},"conferencia":{"completa":null},
                                       "prepararDepois":false})");

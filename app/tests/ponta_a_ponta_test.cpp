@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "apoio.hpp"
+#include "apoio/montagem.hpp"
 
 extern char** environ;
 
@@ -26,55 +27,13 @@ const std::string kMarker = "Velmora-marca-7f3e9a-ponta";
 
 bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
-std::string run_output(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, p)) out += buffer;
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
+// An xdg-open that only notes what it was asked to open (in bin/aberto); the PATH setting that
+// puts it first.
+std::string stand_in_opener(const fs::path& dir) {
+    write_file(dir / "bin/xdg-open", "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/aberto\"\n");
+    fs::permissions(dir / "bin/xdg-open", fs::perms::owner_all);
+    return "PATH=" + (dir / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
 }
-
-bool image_holds(const fs::path& image, const std::string& text) {
-    return read_file(image).find(text) != std::string::npos;
-}
-
-// A loop device with an ext4 file system, mounted; undone on every way out.
-class LoopFileSystem {
-public:
-    LoopFileSystem(const fs::path& dir, std::uint64_t mib) : image_(dir / "disco.img"), mount_(dir / "montado") {
-        fs::create_directories(mount_);
-        {
-            std::ofstream(image_).close();
-        }
-        fs::resize_file(image_, mib << 20);
-        if (!run("mkfs.ext4 -q -F '" + image_.string() + "' >/dev/null 2>&1")) return;
-        device_ = run_output("losetup -f --show '" + image_.string() + "' 2>/dev/null");
-        if (device_.empty()) return;
-        mounted_ = run("mount '" + device_ + "' '" + mount_.string() + "' 2>/dev/null");
-    }
-    ~LoopFileSystem() {
-        unmount();
-        if (!device_.empty()) (void)run("losetup -d '" + device_ + "' 2>/dev/null");
-    }
-    LoopFileSystem(const LoopFileSystem&) = delete;
-    LoopFileSystem& operator=(const LoopFileSystem&) = delete;
-
-    [[nodiscard]] bool ready() const { return mounted_; }
-    void unmount() {
-        if (mounted_) mounted_ = !run("umount '" + mount_.string() + "'");
-    }
-    std::string operator/(std::string_view name) const { return (mount_ / name).string(); }
-    const fs::path& image() const { return image_; }
-
-private:
-    fs::path image_;
-    fs::path mount_;
-    std::string device_;
-    bool mounted_ = false;
-};
 
 // velmora-headless on two pipes: one request at a time, reading lines until its settlement.
 class Driver {
@@ -174,8 +133,8 @@ TEST(EndToEnd, ErasedFilesLeaveNoTraceOnTheDevice) {
     if (!plataforma::running_as_admin()) GTEST_SKIP() << "needs root to attach and mount a loop device";
     if (!fs::exists("/dev/loop-control")) GTEST_SKIP() << "no loop devices on this machine";
     TempDir dir;
-    LoopFileSystem disk(dir.path(), 48);
-    if (!disk.ready()) GTEST_SKIP() << "could not make, attach or mount an ext4 loop device";
+    auto disk = apoio::Montagem::loop(dir.path(), 48, "mkfs.ext4 -q -F");
+    if (!disk.ready()) GTEST_SKIP() << disk.why();
 
     // The tree: marked files (one read-only, one large enough to report from inside), nested
     // folders, a hard-linked file and a link to a file outside the tree.
@@ -198,13 +157,11 @@ TEST(EndToEnd, ErasedFilesLeaveNoTraceOnTheDevice) {
     write_file(disk / ".Trash-0/info/lixo.txt.trashinfo", "[Trash Info]\nPath=/x/lixo.txt\n");
     fs::permissions(disk / ".Trash-0", fs::perms::owner_all, fs::perm_options::replace);
     ASSERT_TRUE(run("sync"));
-    ASSERT_TRUE(image_holds(disk.image(), kMarker + " tres"));
+    ASSERT_TRUE(disk.image_holds(kMarker + " tres"));
 
     const std::string data = (dir.path() / "dados").string();
     const std::string share = (dir.path() / "share").string();
-    write_file(dir.path() / "bin/xdg-open", "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/aberto\"\n");
-    fs::permissions(dir.path() / "bin/xdg-open", fs::perms::owner_all);
-    const std::string path = "PATH=" + (dir.path() / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    const std::string path = stand_in_opener(dir.path());
     Driver driver({"APPDATA=" + data, "XDG_DATA_HOME=" + share, "VELMORA_IDIOMA=pt-BR", "COMPUTERNAME=BANCADA", path});
 
     // Plan.
@@ -305,5 +262,53 @@ TEST(EndToEnd, ErasedFilesLeaveNoTraceOnTheDevice) {
 
     EXPECT_EQ(driver.finish(), 0);
     disk.unmount();
-    EXPECT_FALSE(image_holds(disk.image(), kMarker));
+    EXPECT_FALSE(disk.image_holds(kMarker));
+}
+
+TEST(EndToEnd, FreeSpaceWipeLeavesNoTraceOfADeletedFile) {
+    TempDir dir;
+    auto disk = apoio::Montagem::loop(dir.path(), 32, "mkfs.ext4 -q -F");
+    if (!disk.ready()) GTEST_SKIP() << disk.why();
+    write_file(disk / "fica.txt", "fica");
+    std::string deleted;
+    while (deleted.size() < 100'000) deleted += kMarker + " livre ";
+    write_file(disk / "apagado.txt", deleted);
+    ASSERT_TRUE(run("sync"));
+    fs::remove(disk / "apagado.txt");
+    ASSERT_TRUE(run("sync"));
+    disk.give_up_ext4_reserve();
+    ASSERT_TRUE(disk.image_holds(kMarker));
+
+    const std::string path = stand_in_opener(dir.path());
+    Driver driver({"APPDATA=" + (dir.path() / "dados").string(), "VELMORA_IDIOMA=pt-BR", path});
+    const std::string letra = disk.point().string();
+    const auto drives = driver.request(1, "ver_unidades", Json::object());
+    const auto listed = std::find_if(drives["answer"].begin(), drives["answer"].end(),
+                                     [&](const Json& d) { return d["letra"] == letra; });
+    ASSERT_NE(listed, drives["answer"].end()) << drives;
+
+    const auto refused = driver.request(2, "limpar_espaco", Json{{"letra", letra + "/"}, {"metodo", "zeros"}});
+    EXPECT_EQ(refused["rejection"], Json({{"erro", "abrir"}, {"mensagem", "a unidade não está mais ligada"}})) << refused;
+
+    const auto wiped = driver.request(3, "limpar_espaco", Json{{"letra", letra}, {"metodo", "aleatorio"}});
+    ASSERT_TRUE(wiped.contains("answer")) << wiped;
+    const auto& r = wiped["answer"]["resultado"];
+    EXPECT_EQ(r["unidade"], letra);
+    EXPECT_EQ(r["livre"], (*listed)["livre"]);
+    EXPECT_EQ(r["falha"], nullptr);
+    EXPECT_EQ(r["limpou"], true);
+    EXPECT_GE(r["coberto"].get<double>(), 0.95 * (*listed)["livre"].get<double>());
+    for (const auto& e : driver.events) {
+        if (e["event"] == "andamento_espaco") EXPECT_EQ(e["payload"]["passagens"], 1);
+    }
+
+    const auto issued = driver.request(4, "certificado", Json{{"trabalho", wiped["answer"]["trabalho"]}, {"fusoMinutos", 0}});
+    ASSERT_TRUE(issued.contains("answer")) << issued;
+    EXPECT_NE(read_file(issued["answer"].get<std::string>()).find("espaco_livre"), std::string::npos);
+
+    EXPECT_EQ(driver.finish(), 0);
+    EXPECT_EQ(read_file(disk / "fica.txt"), "fica");
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.point()), fs::directory_iterator()), 2);  // and lost+found
+    disk.unmount();
+    EXPECT_FALSE(disk.image_holds(kMarker));
 }

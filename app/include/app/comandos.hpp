@@ -3,6 +3,7 @@
 // start, and the settings the commands answer with.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -167,5 +168,15 @@ struct DiskErase {
 
 // The blocking job of `otimizar_ssd`: `fstrim -v <mount point>`, run to its end.
 [[nodiscard]] plataforma::Result<plataforma::ProgramRun> ssd_retrim_task(const std::string& letra);
+
+// ---- wiping free space ---------------------------------------------------------------------
+
+// The monotonic clock a job reads; tests replace it to drive the progress throttle.
+using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
+
+// The blocking job of `limpar_espaco`: `letra` and `livre` as listed.
+[[nodiscard]] apagamento::FreeSpaceResult free_space_wipe_task(
+    std::shared_ptr<AppHandle> app, std::string letra, std::shared_ptr<std::atomic<bool>> cancel, std::uint64_t livre,
+    apagamento::EraseMethod metodo, const MonotonicClock& now = std::chrono::steady_clock::now);
 
 }  // namespace app

@@ -1,0 +1,275 @@
+// The free-space wipe: fills a drive with fill files once per pass until it reports that it is
+// full, covers the file table with small files after the last pass, removes everything it
+// made, and files the outcome.
+
+#include <algorithm>
+#include <vector>
+
+#include "apagamento/idioma.hpp"
+#include "apagamento/windows.hpp"
+#include "app/comandos.hpp"
+#include "app/runtime.hpp"
+#include "plataforma/arquivos.hpp"
+#include "plataforma/preenchimento.hpp"
+
+namespace app {
+
+using apagamento::EraseMethod;
+using apagamento::FillPattern;
+using apagamento::FreeSpaceResult;
+using plataforma::Folder;
+using plataforma::IoError;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kFillBuffer = 1u << 20;
+constexpr std::size_t kSmallestBlock = 4096;
+constexpr std::uint64_t kLargestFillFile = 1ull << 30;
+constexpr std::uint64_t kSmallFiles = 4000;
+constexpr std::size_t kSmallFileBytes = 700;
+constexpr std::uint64_t kSmallFileSlot = 1024;
+constexpr std::uint64_t kSmallFilePass = 9;
+constexpr std::chrono::milliseconds kProgressInterval{150};
+
+double seconds_between(Clock::time_point from, Clock::time_point to) {
+    return to < from ? 0.0 : std::chrono::duration<double>(to - from).count();
+}
+
+std::uint64_t unix_seconds() { return plataforma::realtime_nanoseconds() / 1'000'000'000u; }
+
+// A quota is a failure, not a full disk: the rest of the device may still be free.
+bool disk_full(const IoError& e) { return e.kind() == plataforma::ErrorKind::StorageFull; }
+
+// A counter in decimal with at least five digits: 00001, …, 99999, 100000.
+std::string counter_name(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+    return digits;
+}
+
+std::string join(const std::string& folder, const std::string& name) {
+    return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+// How a pass's fill ended.
+struct FillEnd {
+    enum class Kind { Full, Cancelled, Failed } kind = Kind::Full;
+    std::optional<IoError> error;
+};
+
+// One job's state across its passes.
+class Wipe {
+public:
+    Wipe(AppHandle& app, const std::atomic<bool>& cancel, FreeSpaceResult& result, const MonotonicClock& now)
+        : app_(app), cancel_(cancel), result_(result), now_(now), seed_(apagamento::run_seed()),
+          started_(now()), buffer_(kFillBuffer) {}
+
+    [[nodiscard]] Clock::time_point started() const { return started_; }
+
+    FillEnd fill_pass(const Folder& folder, const std::string& path, std::uint64_t pass, std::uint64_t passes,
+                      FillPattern pattern, std::size_t smallest) {
+        pass_started_ = now_();
+        last_report_ = pass_started_;
+        progress_ = {pass, passes, 0, result_.livre, 0, 0, 0};
+        result_.coberto = 0;
+        for (std::uint64_t n = 1;; ++n) {
+            const std::string name = counter_name(n) + ".vl";
+            auto file = plataforma::create_new_file_at(folder, name, join(path, name));
+            if (!file) return disk_full(file.error()) ? FillEnd{} : FillEnd{FillEnd::Kind::Failed, file.error()};
+            std::size_t block = kFillBuffer;
+            for (std::uint64_t in_file = 0; in_file < kLargestFillFile;) {
+                if (cancel_.load()) return {FillEnd::Kind::Cancelled, {}};  // closed unflushed
+                const std::span<std::uint8_t> bytes(buffer_.data(), block);
+                apagamento::fill_pass_block(seed_, pattern, pass, result_.coberto, bytes);
+                auto written = plataforma::append_all(*file, bytes);
+                if (written) {
+                    result_.coberto += block;
+                    in_file += block;
+                    report_progress();
+                    continue;
+                }
+                if (!disk_full(written.error())) return {FillEnd::Kind::Failed, written.error()};
+                // The last few blocks of a full drive take smaller writes; below the smallest
+                // the drive counts as full.
+                if (block > smallest) {
+                    block /= 2;
+                    continue;
+                }
+                (void)plataforma::flush_new_file(*file);  // what it wrote stays written either way
+                return {};
+            }
+            // One flush per file sends it to the device at its sequential speed.
+            if (auto flushed = plataforma::flush_new_file(*file); !flushed && !disk_full(flushed.error()))
+                return {FillEnd::Kind::Failed, flushed.error()};
+        }
+    }
+
+    // Small files in "p" of the fill folder, while the drive is full; the number written whole.
+    std::uint64_t small_files(const Folder& folder, const std::string& path) {
+        auto p = plataforma::create_folder_at(folder, "p", join(path, "p"));
+        if (!p) return 0;
+        std::uint8_t bytes[kSmallFileBytes];
+        std::uint64_t written = 0;
+        for (std::uint64_t i = 0; i < kSmallFiles; ++i) {
+            if (cancel_.load()) break;
+            const std::string name = counter_name(i);
+            auto file = plataforma::create_new_file_at(*p, name, join(path, "p/" + name));
+            if (!file) break;
+            apagamento::fill_pass_block(seed_, FillPattern::aleatorio, kSmallFilePass, i * kSmallFileSlot, bytes);
+            if (!plataforma::append_all(*file, bytes)) break;
+            ++written;  // closed unflushed: the cache writes them out with the rest
+        }
+        return written;
+    }
+
+private:
+    void report_progress() {
+        const auto now = now_();
+        if (now - last_report_ < kProgressInterval) return;
+        last_report_ = now;
+        progress_.gravados = result_.coberto;
+        progress_.segundos = seconds_between(started_, now);
+        progress_.velocidade = (static_cast<double>(result_.coberto) / 1e6) /
+                               std::max(seconds_between(pass_started_, now), 0.001);
+        emit_progress_space(app_, progress_);
+    }
+
+    AppHandle& app_;
+    const std::atomic<bool>& cancel_;
+    FreeSpaceResult& result_;
+    const MonotonicClock& now_;
+    std::uint64_t seed_;
+    Clock::time_point started_;
+    Clock::time_point pass_started_{};
+    Clock::time_point last_report_{};
+    SpaceProgress progress_;
+    std::vector<std::uint8_t> buffer_;
+};
+
+// The smallest block a fill tries: 4096 bytes, or the drive's allocation unit where that is
+// smaller (ext4 with 1 KiB blocks, FAT with small clusters), so that no free unit is left
+// unwritten with whatever a deleted file left in it.
+std::size_t smallest_block(const Folder& root) {
+    const auto unit = plataforma::allocation_unit(root);
+    if (!unit || *unit == 0 || *unit >= kSmallestBlock || (*unit & (*unit - 1)) != 0) return kSmallestBlock;
+    return static_cast<std::size_t>(*unit);
+}
+
+// Empties the full drive at the end of a pass. What the fill's own bookkeeping took must reach
+// the device first, or a journal would drop it and leave those blocks as they were (without
+// such a journal, or the rights to ask, there is nothing more to do). A removal that fails
+// leaves files the next pass fills around, and the guard tries again.
+void empty_fill_folder(const Folder& root, Folder& folder, const std::string& path) {
+    (void)plataforma::checkpoint_journal(root);
+    folder.close();
+    (void)plataforma::remove_tree(path);
+}
+
+const apagamento::VolumeInfo* listed_drive(const std::vector<apagamento::VolumeInfo>& volumes, std::string_view letra) {
+    for (const auto& v : volumes)
+        if (v.letra == letra) return &v;
+    return nullptr;
+}
+
+}  // namespace
+
+FreeSpaceResult free_space_wipe_task(std::shared_ptr<AppHandle> app, std::string letra,
+                                     std::shared_ptr<std::atomic<bool>> cancel, std::uint64_t livre,
+                                     EraseMethod metodo, const MonotonicClock& now) {
+    FreeSpaceResult result;
+    result.unidade = letra;
+    result.metodo = metodo;
+    result.livre = livre;
+    result.inicio = unix_seconds();
+    Wipe wipe(*app, *cancel, result, now);
+
+    // Everything is made below the drive's root held open: should the drive go away, nothing
+    // can land on the file system beneath its mount point.
+    const std::string name = "Velmora-limpeza-" + apagamento::random_name(8);
+    const std::string path = join(letra, name);
+    auto root = plataforma::open_mount_root(letra);
+    auto folder = root ? plataforma::create_folder_at(*root, name, path)
+                       : plataforma::Result<Folder>(std::unexpected(root.error()));
+    if (!folder) {
+        result.falha = apagamento::localize(apagamento::current_language(), "erro-pasta-temporaria",
+                                            {{"erro", apagamento::io_error_message(folder.error())}});
+        result.fim = result.inicio;
+        return result;
+    }
+    apagamento::TempFolderGuard guard(path);
+    // A drive that compresses would take a pass of zeros in a few blocks; one that cannot be
+    // asked does not compress.
+    (void)plataforma::ask_no_compression(*folder);
+
+    const std::size_t smallest = smallest_block(*root);
+    const auto patterns = apagamento::method_passes(metodo);
+    for (std::uint64_t k = 0; k < patterns.size(); ++k) {
+        result.passagens = k + 1;
+        const FillEnd end = wipe.fill_pass(*folder, path, k, patterns.size(), patterns[k], smallest);
+        if (end.kind == FillEnd::Kind::Cancelled) {
+            result.cancelado = true;
+            break;
+        }
+        if (end.kind == FillEnd::Kind::Failed) {
+            result.falha = apagamento::io_error_message(*end.error);
+            break;
+        }
+        if (k + 1 == patterns.size()) {
+            result.pequenos = wipe.small_files(*folder, path);
+            result.cancelado = result.cancelado || cancel->load();
+            empty_fill_folder(*root, *folder, path);
+            break;
+        }
+        empty_fill_folder(*root, *folder, path);
+        folder = plataforma::create_folder_at(*root, name, path);
+        if (!folder) {
+            result.falha = apagamento::io_error_message(folder.error());
+            break;
+        }
+        (void)plataforma::ask_no_compression(*folder);
+    }
+
+    guard.release();
+    result.limpou = plataforma::entry_absent(*root, name);
+    const auto ended = now();
+    result.fim = unix_seconds();
+    result.segundos = seconds_between(wipe.started(), ended);
+    return result;
+}
+
+void limpar_espaco(Call& call) {
+    auto estado = call.app->managed_state();
+    const auto letra = read_text(call, "letra");
+    if (!letra) return call.responder.reject_text(letra.error());
+    const auto metodo = read_erase_method(call, "metodo");
+    if (!metodo) return call.responder.reject_text(metodo.error());
+
+    // The drive as listed now, byte for byte: on Linux names differ by case.
+    const auto volumes = apagamento::list_volumes();
+    const apagamento::VolumeInfo* drive = listed_drive(volumes, *letra);
+    if (!drive)
+        return reject_with(call.responder, CommandError::abrir(apagamento::localize_plain("erro-unidade-desligada")));
+    std::string unidade = drive->letra;
+    const std::uint64_t livre = drive->livre;
+    estado->cancel_flag->store(false);
+
+    runtime().spawn_blocking<FreeSpaceResult>(
+        [app = call.app, unidade = std::move(unidade), cancel = estado->cancel_flag, livre, metodo = *metodo] {
+            return free_space_wipe_task(app, unidade, cancel, livre, metodo);
+        },
+        [estado, responder = call.responder](JobOutcome<FreeSpaceResult> outcome) {
+            if (!outcome) return reject_with(responder, CommandError::interno(outcome.error()));
+            const std::uint32_t number = store_finished_job(*estado, apagamento::FreeSpaceJob{*outcome});
+            apagamento::json::Writer w;
+            w.begin_object().field("trabalho", number);
+            apagamento::write_free_space_result(w, *outcome);
+            w.end_object();
+            auto text = std::move(w).finish();
+            if (!text) return responder.reject_text(apagamento::json::kInvalidUtf8);
+            responder.answer(std::move(*text));
+        });
+}
+
+}  // namespace app

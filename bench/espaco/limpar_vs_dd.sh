@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Filling a drive's free space through the real back end (velmora-headless: limpar_espaco with
+# one zero pass) beside
+#   dd if=/dev/zero of=MNT/fill bs=1M; sync
+# on the same freshly made ext4 file system in a loop device, alternating, in one run. Prints
+# each round, the bytes each side wrote, the medians and their ratio (above 1: Velmora is
+# faster; 0.9 or more is expected). Fails when either side wrote (almost) nothing.
+#
+# usage: limpar_vs_dd.sh [SIZE_MIB] [RUNS] [FOLDER]
+#   SIZE_MIB  size of the file system, default 1024
+#   RUNS      rounds, default 5, each side first in turn; medians are compared
+#   FOLDER    where the image lies, default /var/tmp (or $VELMORA_BENCH_DIR)
+# Needs root (loop device, mount). The driver is looked up in $VELMORA_HEADLESS, else in
+# build/app/velmora-headless.
+set -euo pipefail
+
+size_mib=${1:-1024}
+runs=${2:-5}
+folder=${3:-${VELMORA_BENCH_DIR:-/var/tmp}}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+driver=${VELMORA_HEADLESS:-$root/build/app/velmora-headless}
+[[ -x $driver ]] || { echo "velmora-headless not built; set VELMORA_HEADLESS" >&2; exit 2; }
+[[ $(id -u) -eq 0 ]] || { echo "needs root to attach and mount a loop device" >&2; exit 2; }
+
+work=$(mktemp -d -p "$folder" velmora-bench-XXXXXX)
+mnt=$work/mnt
+dev=
+cleanup() {
+  mountpoint -q "$mnt" 2>/dev/null && umount "$mnt"
+  [[ -n $dev ]] && losetup -d "$dev"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A fully allocated image: the first fill must not pay for growing a sparse file.
+fallocate -l "${size_mib}M" "$work/fs.img"
+mkfs.ext4 -q -F "$work/fs.img"
+dev=$(losetup -f --show "$work/fs.img")
+mkdir "$mnt"
+mount "$dev" "$mnt"
+echo "ext4 of $size_mib MiB on $dev (image in $folder), $runs rounds" >&2
+
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", b - a }'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+settle() {  # reads the driver's lines until request $1 settles; prints that line
+  local line
+  while IFS= read -r line <&"${DRIVER[0]}"; do
+    [[ $line == *"\"event\""* ]] && continue
+    [[ $line =~ \"id\":\ *$1[,}] ]] && { printf '%s\n' "$line"; return 0; }
+  done
+  return 1
+}
+field() { sed -n "s/.*\"$1\":\([0-9.e+-]*\).*/\1/p" <<<"$2"; }
+
+coproc DRIVER { APPDATA="$work/dados" "$driver"; }
+ours=() theirs=()
+least=$(( size_mib * 1024 * 1024 / 2 ))  # either side must fill at least half the file system
+id=0
+velmora_round() {
+  sync
+  id=$((id + 1))
+  local t0 t1 answer
+  t0=$(now)
+  printf '%s\n' "{\"id\":$id,\"cmd\":\"limpar_espaco\",\"args\":{\"letra\":\"$mnt\",\"metodo\":\"zeros\"}}" >&"${DRIVER[1]}"
+  answer=$(settle "$id")
+  t1=$(now)
+  [[ $answer == *'"answer"'* && $answer == *'"falha":null'* ]] || { echo "the wipe failed: ${answer:0:400}" >&2; exit 1; }
+  covered=$(field coberto "$answer")
+  (( covered >= least )) || { echo "the wipe wrote only $covered bytes: ${answer:0:400}" >&2; exit 1; }
+  ours+=("$(elapsed "$t0" "$t1")")
+}
+dd_round() {
+  sync
+  local t0 t1
+  t0=$(now)
+  dd if=/dev/zero of="$mnt/fill" bs=1M status=none 2>/dev/null || true  # ends at a full disk
+  sync
+  t1=$(now)
+  written=$(stat -c %s "$mnt/fill")
+  rm -f "$mnt/fill"
+  (( written >= least )) || { echo "dd wrote only $written bytes" >&2; exit 1; }
+  theirs+=("$(elapsed "$t0" "$t1")")
+}
+# One untimed fill first, so that both sides meet a file system whose blocks were all written.
+dd_round
+theirs=()
+for ((r = 1; r <= runs; r++)); do
+  if ((r % 2)); then velmora_round; dd_round; else dd_round; velmora_round; fi
+  echo "round $r: velmora ${ours[-1]} s ($covered bytes), dd + sync ${theirs[-1]} s ($written bytes)"
+done
+eval "exec ${DRIVER[1]}>&-"
+wait "$DRIVER_PID" || true
+
+mo=$(median "${ours[@]}")
+md=$(median "${theirs[@]}")
+awk -v o="$mo" -v d="$md" 'BEGIN {
+  printf "limpar_espaco zeros (median)  %8.3f s\n", o
+  printf "dd bs=1M + sync (median)      %8.3f s\n", d
+  printf "ratio (dd / velmora): %.3f\n", d / o
+}'

@@ -101,6 +101,23 @@ std::string invalid_args_text(std::string_view command, std::string_view key, st
     return text;
 }
 
+std::expected<Json, Json> read_call_text(std::string_view text) {
+    bool too_deep = false, id_cut = false;
+    std::string top_key;
+    const Json::parser_callback_t limit = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key && depth == 1) top_key = parsed.get<std::string>();
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (!opens || depth < kCallDepthLimit) return true;
+        too_deep = true;
+        id_cut = id_cut || top_key == "id";
+        return false;  // the deep value is dropped as it is read, never built
+    };
+    Json value = Json::parse(text, limit, /*allow_exceptions=*/false);
+    if (!too_deep && !value.is_discarded()) return value;
+    const auto id = value.find("id");
+    return std::unexpected(id != value.end() && !id_cut ? *id : Json());
+}
+
 std::string command_not_found_text(std::string_view command) {
     return "Command " + std::string(command) + " not found";
 }

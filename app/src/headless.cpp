@@ -56,7 +56,12 @@ private:
     std::size_t pending_ = 0;
 };
 
-HeadlessShell::HeadlessShell(std::istream& in, std::ostream& out) : in_(in), handle_(std::make_shared<Handle>(out)) {}
+HeadlessShell::HeadlessShell(std::istream& in, std::ostream& out) : in_(in), handle_(std::make_shared<Handle>(out)) {
+    // A tied input flushes the output before every read, from the reading thread and outside
+    // the writers' lock, racing the jobs' answers: lines came out twice, torn or not at all.
+    // Every write flushes its own line under the lock instead.
+    in_.tie(nullptr);
+}
 
 HeadlessShell::~HeadlessShell() = default;
 
@@ -79,13 +84,15 @@ void HeadlessShell::write_line(const std::string& line) { handle_->write(line); 
 
 void HeadlessShell::handle_line(const std::string& line) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) return;
-    Json request = Json::parse(line, nullptr, /*allow_exceptions=*/false);
-    if (request.is_discarded() || !request.is_object() || !request.contains("cmd") || !request["cmd"].is_string()) {
-        Json id = request.is_object() && request.contains("id") ? request["id"] : Json();
+    const auto refuse = [this](const Json& id) {
         write_line("{\"id\": " + id.dump(-1, ' ', false, Json::error_handler_t::replace) +
                    ", \"rejection\": " + quote_lossy("invalid request: expected {\"id\", \"cmd\", \"args\"}") + "}");
-        return;
-    }
+    };
+    auto read = read_call_text(line);
+    if (!read) return refuse(read.error());
+    Json& request = *read;
+    if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string())
+        return refuse(request.is_object() && request.contains("id") ? request["id"] : Json());
     const std::string id = request.contains("id") ? request["id"].dump(-1, ' ', false, Json::error_handler_t::replace)
                                                   : "null";
     Arguments arguments = Json::object();
@@ -94,7 +101,7 @@ void HeadlessShell::handle_line(const std::string& line) {
         for (const auto& b : request["bytes"]) bytes.push_back(b.is_number_unsigned() ? b.get<std::uint8_t>() : 0);
         arguments = std::move(bytes);
     } else if (request.contains("args")) {
-        arguments = request["args"];
+        arguments = std::move(request["args"]);
     }
 
     auto handle = handle_;

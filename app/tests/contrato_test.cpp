@@ -127,6 +127,39 @@ TEST(ReadingArguments, EnumsByNameOrAsASingleKeyMap) {
               std::string::npos);
 }
 
+TEST(ReadingCalls, NestingPastTheLimitIsRefusedWithTheIdWhereItCanBeRead) {
+    const auto nest = [](int levels, const std::string& open, const std::string& inner, const std::string& close) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += open;
+        text += inner;
+        for (int i = 0; i < levels; ++i) text += close;
+        return text;
+    };
+    // The request object is the first level, so args may nest one level less than the limit.
+    const int args_room = app::kCallDepthLimit - 1;
+    struct Case {
+        std::string name, text;
+        bool read;
+        Json id;
+    };
+    const std::vector<Case> cases = {
+        {"args at the limit", R"({"id":1,"cmd":"sobre","args":)" + nest(args_room, "[", "", "]") + "}", true, 1},
+        {"args one past", R"({"id":2,"cmd":"sobre","args":)" + nest(args_room + 1, "[", "", "]") + "}", false, 2},
+        {"args far past", R"({"id":3,"cmd":"sobre","args":)" + nest(90000, "[", "", "]") + "}", false, 3},
+        {"deep id", R"({"id":)" + nest(90000, R"({"a":)", "1", "}") + R"(,"cmd":"sobre"})", false, nullptr},
+        {"deep and unclosed", R"({"id":4,"args":)" + std::string(90000, '['), false, nullptr},
+        {"not JSON", "{\"id\":5,", false, nullptr},
+        // Brackets inside texts are not nesting.
+        {"brackets in a text", R"({"id":6,"cmd":"x","args":")" + std::string(100, '[') + R"("})", true, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto read = app::read_call_text(c.text);
+        ASSERT_EQ(read.has_value(), c.read);
+        EXPECT_EQ(read ? (*read)["id"] : read.error(), c.id);
+    }
+}
+
 TEST(Answers, CommandErrorsCarryAMessageOnlyWhereTheyHaveOne) {
     EXPECT_EQ(app::serialize_command_error(app::CommandError::lista_mudou()).dump(), R"({"erro":"lista_mudou"})");
     EXPECT_EQ(app::serialize_command_error(app::CommandError::precisa_admin()).dump(), R"({"erro":"precisa_admin"})");

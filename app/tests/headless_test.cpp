@@ -13,11 +13,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Every line of the output as JSON; a line that is not (a torn one) becomes a "torn" entry.
 std::vector<Json> lines_of(const std::string& text) {
     std::vector<Json> lines;
     std::istringstream in(text);
     std::string line;
-    while (std::getline(in, line)) lines.push_back(Json::parse(line));
+    while (std::getline(in, line)) {
+        Json parsed = Json::parse(line, nullptr, /*allow_exceptions=*/false);
+        lines.push_back(parsed.is_discarded() ? Json{{"torn", line.substr(0, 200)}} : std::move(parsed));
+    }
     return lines;
 }
 
@@ -106,4 +110,62 @@ TEST(Headless, TheProgramSpeaksTheSameLinesAndEndsWithZero) {
     EXPECT_EQ((*settlement(planned.lines, 1))["answer"]["id"], 1);
     EXPECT_EQ((*settlement(planned.lines, 2))["answer"]["abertos"], Json::array({dir / "x"}));
     EXPECT_EQ((*settlement(planned.lines, 2))["answer"]["certificados"], dir / "data/Orvane/Velmora/certificados");
+}
+
+TEST(Headless, ABurstOfRequestsGetsExactlyOneWholeLineEach) {
+    TempDir dir;
+    write_file(dir / "pequena/a.txt", "a");
+    const std::string folder = (dir / "pequena");
+    // Task commands that settle on the jobs' threads while the input is still being read.
+    const std::string kinds[] = {
+        R"("cmd": "apagar", "args": {"id": 4000000, "metodo": "zeros", "conferir": false}})",
+        R"("cmd": "otimizar_ssd", "args": {"letra": "/nenhuma"}})",
+        R"("cmd": "planejar", "args": {"caminhos": [")" + folder + R"("]}})",
+    };
+    constexpr int kRequests = 20000;
+    std::string input;
+    for (int id = 1; id <= kRequests; ++id) input += "{\"id\": " + std::to_string(id) + ", " + kinds[id % 3] + "\n";
+    const auto run = run_program(dir, input);
+    EXPECT_EQ(run.code, 0);
+    std::vector<int> settled(kRequests + 1, 0);
+    int torn = 0, strays = 0;
+    for (const auto& l : run.lines) {
+        if (l.contains("torn")) {
+            if (++torn <= 3) ADD_FAILURE() << "torn line: " << l["torn"];
+        } else if (l.contains("id") && l["id"].is_number_integer() && l["id"] >= 1 && l["id"] <= kRequests &&
+                   (l.contains("answer") || l.contains("rejection"))) {
+            ++settled[l["id"].get<int>()];
+        } else if (!l.contains("event")) {
+            ++strays;
+        }
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(strays, 0);
+    int missing = 0, twice = 0;
+    for (int id = 1; id <= kRequests; ++id) {
+        missing += settled[id] == 0;
+        twice += settled[id] > 1;
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(twice, 0);
+}
+
+TEST(Headless, RequestsNestedPastAnyCallAreRefusedAndTheProgramLivesOn) {
+    TempDir dir;
+    const std::string open(90000, '['), close(90000, ']');
+    std::string deep_id;
+    for (int i = 0; i < 90000; ++i) deep_id += R"({"a":)";
+    deep_id += "1" + std::string(90000, '}');
+    const std::string input = R"({"id": 1, "cmd": "sobre", "args": )" + open + close + "}\n" +
+                              R"({"id": )" + deep_id + R"(, "cmd": "sobre"})" + "\n" +
+                              R"({"id": 3, "cmd": "sobre"})" + "\n";
+    const auto run = run_program(dir, input);
+    EXPECT_EQ(run.code, 0);
+    ASSERT_EQ(run.lines.size(), 3u);
+    const std::string refused = "invalid request: expected {\"id\", \"cmd\", \"args\"}";
+    ASSERT_TRUE(settlement(run.lines, 1));
+    EXPECT_EQ((*settlement(run.lines, 1))["rejection"], refused);
+    EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), Json({{"id", nullptr}, {"rejection", refused}})), 1);
+    ASSERT_TRUE(settlement(run.lines, 3));
+    EXPECT_TRUE((*settlement(run.lines, 3))["answer"].contains("versao")) << *settlement(run.lines, 3);
 }

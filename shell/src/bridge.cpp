@@ -195,11 +195,12 @@ std::string Bridge::page_origin() const {
 }
 
 void Bridge::handle(std::string_view text, PageReply reply) {
-    Json message = Json::parse(text, nullptr, false);
-    if (message.is_discarded() || !message.is_object() || !message.contains("cmd") || !message["cmd"].is_string()) {
+    auto read = app::read_call_text(text);
+    if (!read || !read->is_object() || !read->contains("cmd") || !(*read)["cmd"].is_string()) {
         reply.reject_text("the bridge could not read the call");
         return;
     }
+    Json& message = *read;
     std::string command = message["cmd"].get<std::string>();
     Json args = message.contains("args") ? std::move(message["args"]) : Json::object();
     const std::string origin = page_origin();

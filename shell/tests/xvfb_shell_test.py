@@ -178,6 +178,12 @@ window.__VELMORA_BRIDGE__.invoke(arguments[0], arguments[1]).then(
   (ok) => done({ ok: ok === undefined ? null : ok }), (err) => done({ err: err === undefined ? null : err }));
 """
 
+# Posts raw call text on the message channel, as a page could; gives back the reply text.
+POST_RAW = """
+const done = arguments[arguments.length - 1];
+window.webkit.messageHandlers.velmora.postMessage(arguments[0]).then(done, (e) => done('thrown: ' + e));
+"""
+
 # Listens, sends `quantos` events from the back end's side, and gives back what arrived.
 EVENTS = """
 const [evento, quantos, done] = arguments;
@@ -260,6 +266,15 @@ def check_bridge(c, wd):
     error = {"erro": "abrir", "mensagem": "m"}
     c.check("bridge.rejection_value_passes_unchanged", wd.run_async(INVOKE, "recusar", {"valor": error}) == {"err": error})
     c.check("bridge.unknown_command", wd.run_async(INVOKE, "nada", {}) == {"err": "Command nada not found"})
+    # Nesting no call uses is refused before it is built, and the shell lives on.
+    unread = 'R"the bridge could not read the call"'
+    deep = 90000
+    for name, text in (("args", '{"cmd":"sobre","args":' + "[" * deep + "]" * deep + "}"),
+                       ("id", '{"id":' + "{\"a\":" * deep + "1" + "}" * deep + ',"cmd":"sobre"}')):
+        reply = wd.run_async(POST_RAW, text)
+        c.check("bridge.refuses_deep_" + name, reply == unread, str(reply)[:200])
+    after = wd.run_async(INVOKE, "sobre", {})
+    c.check("bridge.answers_after_deep_calls", isinstance(after, dict) and "ok" in after, str(after)[:200])
 
     got = wd.run_async(EVENTS, "teste", 200)
     order = [p.get("i") for p in got] if isinstance(got, list) else got

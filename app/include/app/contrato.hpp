@@ -97,6 +97,15 @@ using Read = std::expected<T, std::string>;
 [[nodiscard]] std::expected<apagamento::VerifyMode, std::string> deserialize_verify_mode(const Json& value);
 [[nodiscard]] std::expected<apagamento::EraseMethod, std::string> parse_metodo_variant(std::string_view name);
 
+// The deepest a call's text may nest. The deepest call the page makes is three levels
+// ({"args": {"metodo": {"zeros": null}}}); the limit leaves room and stays far below what a
+// recursive copy or writer could take on a thread's stack.
+inline constexpr int kCallDepthLimit = 32;
+
+// A call's JSON text read without building anything deeper than kCallDepthLimit. Text that is
+// not JSON or nests deeper is an error carrying the call's `id` where it could be read, else null.
+[[nodiscard]] std::expected<Json, Json> read_call_text(std::string_view text);
+
 // The bridge's rejection of a name that is not a command.
 [[nodiscard]] std::string command_not_found_text(std::string_view command);
 

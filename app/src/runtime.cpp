@@ -22,7 +22,10 @@ Runtime::~Runtime() {
         stopping_ = true;
     }
     work_ready_.notify_all();
-    blocking_ready_.notify_all();
+    {
+        const std::lock_guard lock(mutex_);
+        for (IdleThread* idle : idle_) idle->wake.notify_one();
+    }
     // Jobs first: a job that ends still posts its continuation to the workers, and that may
     // start another job, so join until no blocking thread is left.
     for (;;) {
@@ -56,11 +59,17 @@ std::uint64_t Runtime::next_task_id() {
 
 void Runtime::submit_blocking(Work work) {
     const std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(work));
-    if (idle_blocking_ == 0 && blocking_.size() < kMaxBlockingThreads)
-        blocking_.emplace_back([this] { blocking_loop(); });
-    else
-        blocking_ready_.notify_one();
+    // The idle thread leaves the list with its job, so the next hand-over cannot count it again.
+    if (!idle_.empty()) {
+        IdleThread* idle = idle_.back();
+        idle_.pop_back();
+        idle->job = std::move(work);
+        idle->wake.notify_one();
+    } else if (blocking_.size() < kMaxBlockingThreads) {
+        blocking_.emplace_back([this, first = std::move(work)]() mutable { blocking_loop(std::move(first)); });
+    } else {
+        jobs_.push_back(std::move(work));
+    }
 }
 
 void Runtime::worker_loop() {
@@ -83,19 +92,27 @@ void Runtime::worker_loop() {
     }
 }
 
-void Runtime::blocking_loop() {
+void Runtime::blocking_loop(Work first) {
+    Work job = std::move(first);
+    IdleThread self;
     for (;;) {
-        Work job;
-        {
-            std::unique_lock lock(mutex_);
-            ++idle_blocking_;
-            blocking_ready_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
-            --idle_blocking_;
-            if (jobs_.empty()) return;
+        job();  // never throws: spawn_blocking catches what the job throws
+        job = nullptr;
+        std::unique_lock lock(mutex_);
+        if (!jobs_.empty()) {
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            continue;
         }
-        job();  // never throws: spawn_blocking catches what the job throws
+        if (stopping_) return;
+        idle_.push_back(&self);
+        self.wake.wait(lock, [&] { return static_cast<bool>(self.job) || stopping_; });
+        if (!self.job) {
+            std::erase(idle_, &self);
+            return;
+        }
+        job = std::move(self.job);
+        self.job = nullptr;
     }
 }
 

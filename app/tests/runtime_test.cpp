@@ -52,6 +52,37 @@ TEST(Runtime, WaitingJobsNeverHoldTheWorkers) {
     EXPECT_EQ(finished.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
 }
 
+TEST(Runtime, AJobHandedOverRightAfterAnotherGetsItsOwnThread) {
+    // Each round hands over jobs back to back: all but the last wait until the last has run.
+    // Every round after the first finds the pool's threads idle, so a pool that let two
+    // hand-overs count the same idle thread leaves the last job queued behind a waiting one,
+    // and its round never ends.
+    Runtime rt(2);
+    constexpr int kRounds = 50, kWaiting = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        std::promise<void> last_ran;
+        const std::shared_future<void> released = last_ran.get_future().share();
+        std::atomic<int> released_jobs{0}, ended{0};
+        std::promise<void> round_over;
+        const auto end_one = [&](JobOutcome<bool> r) {
+            if (r.value_or(false)) ++released_jobs;
+            if (ended.fetch_add(1) + 1 == kWaiting + 1) round_over.set_value();
+        };
+        for (int i = 0; i < kWaiting; ++i)
+            rt.spawn_blocking<bool>(
+                [released] { return released.wait_for(std::chrono::seconds(30)) == std::future_status::ready; },
+                end_one);
+        rt.spawn_blocking<bool>(
+            [&last_ran] {
+                last_ran.set_value();
+                return true;
+            },
+            end_one);
+        round_over.get_future().wait();
+        ASSERT_EQ(released_jobs.load(), kWaiting + 1) << "round " << round;
+    }
+}
+
 TEST(Runtime, ATaskThatThrowsDoesNotTakeItsWorkerDown) {
     Runtime rt(2);
     for (int i = 0; i < 4; ++i) rt.spawn([] { throw std::runtime_error("x"); });

@@ -2,6 +2,8 @@
 // The asynchronous run time of the long commands: a fixed set of worker threads that run the
 // tasks, and a growing blocking pool where the jobs run. A task never waits for its job on a
 // worker: it hands the job over with a continuation, which runs on a worker when the job ends.
+// A job handed over starts at once, on an idle pool thread or a new one, up to the pool's
+// limit: a short job never waits behind a long one.
 
 #include <condition_variable>
 #include <cstddef>
@@ -60,17 +62,22 @@ private:
         }
     }
 
+    // An idle pool thread waiting for the one job it is handed.
+    struct IdleThread {
+        std::condition_variable wake;
+        Work job;
+    };
+
     std::uint64_t next_task_id();
     void submit_blocking(Work work);
     void worker_loop();
-    void blocking_loop();
+    void blocking_loop(Work first);
 
     std::mutex mutex_;
     std::condition_variable work_ready_;
-    std::condition_variable blocking_ready_;
     std::deque<Work> tasks_;
-    std::deque<Work> jobs_;
-    std::size_t idle_blocking_ = 0;
+    std::deque<Work> jobs_;           // only past the pool's limit
+    std::vector<IdleThread*> idle_;  // each taken off as it is handed a job
     bool stopping_ = false;
     bool blocking_done_ = false;
     std::uint64_t task_ids_ = 0;

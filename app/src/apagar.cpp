@@ -8,7 +8,6 @@
 #include "app/runtime.hpp"
 #include "plataforma/arquivos.hpp"
 #include "plataforma/diretorios.hpp"
-#include "plataforma/processo.hpp"
 
 namespace app {
 
@@ -37,7 +36,7 @@ std::string strip_trailing_slashes(std::string path) {
 // entry) is looked up as the walk did and no name below it may be a link: a folder swapped
 // for a link since the plan fails here instead of leading outside it.
 struct Placed {
-    plataforma::FolderHandle folder;
+    plataforma::Folder folder;
     std::string name;
 };
 
@@ -71,7 +70,7 @@ OverwriteOutcome erase_item(const ErasePlan& plan, const apagamento::PlanItem& i
     if (!at) return OverwriteOutcome::failed(at.error());
     // The read-only bit here is the owner's missing write permission; a failure only means
     // the overwrite will say what is wrong.
-    (void)plataforma::grant_owner_write_at(at->folder, at->name, item.caminho);
+    (void)plataforma::grant_owner_write_at(at->folder.fd(), at->name, item.caminho);
     for (const auto& stream : item.fluxos) {
         auto outcome = apagamento::overwrite_file(item.caminho + ":" + stream, verify, metodo, seed, cancel, sink);
         if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
@@ -91,10 +90,11 @@ OverwriteOutcome erase_item(const ErasePlan& plan, const apagamento::PlanItem& i
 plataforma::Result<void> remove_shortcut(const ErasePlan& plan, const std::string& shortcut) {
     auto at = place(plan, shortcut);
     if (!at) return std::unexpected(at.error());
-    const auto now = plataforma::path_status_at(at->folder, at->name, shortcut);
+    const auto now = plataforma::entry_info(at->folder, at->name);
     if (!now) return std::unexpected(now.error());
-    if (now->directory) return std::unexpected(plataforma::IoError::of_kind(plataforma::ErrorKind::InvalidInput, "is a folder"));
-    if (now->regular)
+    if (now->kind == plataforma::EntryKind::Directory)
+        return std::unexpected(plataforma::IoError::of_kind(plataforma::ErrorKind::InvalidInput, "is a folder"));
+    if (now->kind == plataforma::EntryKind::File)
         return std::unexpected(plataforma::IoError::of_kind(plataforma::ErrorKind::InvalidInput, "is a regular file"));
     return plataforma::remove_file_in(at->folder, at->name, shortcut);
 }

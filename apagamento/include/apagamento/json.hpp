@@ -64,6 +64,10 @@ private:
 // Whether a byte string is well-formed UTF-8 (no overlongs, no surrogates, at most U+10FFFF).
 [[nodiscard]] bool valid_utf8(std::string_view s);
 
+// Appends the UTF-8 form of one code point (the one encoder of the engine: names, messages
+// and disk texts all go through it).
+void append_utf8(std::string& out, char32_t code_point);
+
 // A JSON text literal (with its quotes) for valid UTF-8 input.
 [[nodiscard]] std::string quote(std::string_view s);
 

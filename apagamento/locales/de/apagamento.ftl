@@ -88,6 +88,8 @@ erro-diskpart = diskpart hat den Datenträger nicht vorbereitet
 erro-trabalho-sumiu = Dieser Löschvorgang ist nicht mehr im Speicher des Programms.
 erro-admin-recusado = Windows hat das Programm nicht als Administrator geöffnet (die Berechtigung wurde verweigert).
 erro-endereco = nicht zulässige Adresse
+erro-mudou = das ist nicht mehr, was die Liste gezeigt hat (verschoben, ersetzt oder gegen eine Verknüpfung getauscht); es wurde nicht angetastet
+erro-ponto-de-montagem = hier wurde nach dem Erstellen der Liste ein anderes Laufwerk eingehängt; darauf wurde nichts angetastet
 falha-interrompido = mittendrin abgebrochen: Ein Teil des Inhalts wurde bereits überschrieben, aber die Datei wurde nicht gelöscht
 falha-divergiu = die Prüfung hat { $qtd } Bytes gefunden, die vom Geschriebenen abweichen; die Datei wurde nicht gelöscht (der Datenträger ist möglicherweise defekt)
 

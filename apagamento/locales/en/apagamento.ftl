@@ -88,6 +88,8 @@ erro-diskpart = diskpart didn't prepare the disk
 erro-trabalho-sumiu = This erasure is no longer in the program's memory.
 erro-admin-recusado = Windows didn't open the program as administrator (permission was denied).
 erro-endereco = address not allowed
+erro-mudou = this is no longer what the list showed (it was moved, replaced, or swapped for a shortcut); it was left untouched
+erro-ponto-de-montagem = another drive was mounted here after the list was made; nothing on it was touched
 falha-interrompido = interrupted partway: part of the content was already overwritten, but the file wasn't erased
 falha-divergiu = verification found { $qtd } bytes that differ from what was written; the file wasn't erased (the disk may be faulty)
 

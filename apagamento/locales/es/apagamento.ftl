@@ -88,6 +88,8 @@ erro-diskpart = diskpart no preparó el disco
 erro-trabalho-sumiu = Ese borrado ya no está en la memoria del programa.
 erro-admin-recusado = Windows no abrió el programa como administrador (se denegó el permiso).
 erro-endereco = dirección no permitida
+erro-mudou = ya no es lo que mostró la lista (se movió, se reemplazó o se cambió por un acceso directo); no se tocó
+erro-ponto-de-montagem = se montó otra unidad aquí después de hacer la lista; no se tocó nada en ella
 falha-interrompido = interrumpido a medio camino: parte del contenido ya se sobrescribió, pero el archivo no se borró
 falha-divergiu = la verificación encontró { $qtd } bytes distintos de lo escrito; el archivo no se borró (puede que el disco esté dañado)
 

@@ -88,6 +88,8 @@ erro-diskpart = diskpart n’a pas préparé le disque
 erro-trabalho-sumiu = Cet effacement n’est plus dans la mémoire du programme.
 erro-admin-recusado = Windows n’a pas ouvert le programme en tant qu’administrateur (l’autorisation a été refusée).
 erro-endereco = adresse non autorisée
+erro-mudou = ce n’est plus ce que la liste montrait (déplacé, remplacé ou échangé contre un raccourci) ; rien n’a été touché
+erro-ponto-de-montagem = un autre lecteur a été monté ici après la création de la liste ; rien sur celui-ci n’a été touché
 falha-interrompido = interrompu en cours de route : une partie du contenu a déjà été écrasée, mais le fichier n’a pas été effacé
 falha-divergiu = la vérification a trouvé { $qtd } octets différents de ce qui a été écrit ; le fichier n’a pas été effacé (le disque est peut-être défectueux)
 

@@ -88,6 +88,8 @@ erro-diskpart = diskpart non ha preparato il disco
 erro-trabalho-sumiu = Questa cancellazione non è più nella memoria del programma.
 erro-admin-recusado = Windows non ha aperto il programma come amministratore (l'autorizzazione è stata negata).
 erro-endereco = indirizzo non consentito
+erro-mudou = non è più ciò che mostrava l'elenco (è stato spostato, sostituito o scambiato con un collegamento); non è stato toccato
+erro-ponto-de-montagem = qui è stata montata un'altra unità dopo la creazione dell'elenco; non è stato toccato nulla su di essa
 falha-interrompido = interrotto a metà: parte del contenuto è già stata sovrascritta, ma il file non è stato cancellato
 falha-divergiu = la verifica ha trovato { $qtd } byte diversi da quelli scritti; il file non è stato cancellato (il disco potrebbe essere difettoso)
 

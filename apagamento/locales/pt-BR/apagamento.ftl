@@ -88,6 +88,8 @@ erro-diskpart = o diskpart não preparou o disco
 erro-trabalho-sumiu = Esse apagamento não está mais na memória do programa.
 erro-admin-recusado = O Windows não abriu como administrador (a permissão foi recusada).
 erro-endereco = endereço não permitido
+erro-mudou = não é mais o que a lista mostrou (foi movido, substituído ou trocado por um atalho); ficou intacto
+erro-ponto-de-montagem = outra unidade foi montada aqui depois que a lista foi feita; nada nela foi tocado
 falha-interrompido = interrompido no meio: parte do conteúdo já foi gravada por cima, mas o arquivo não foi apagado
 falha-divergiu = a conferência achou { $qtd } bytes diferentes do gravado; o arquivo não foi apagado (o disco pode estar com defeito)
 

@@ -88,6 +88,8 @@ erro-diskpart = o diskpart não preparou o disco
 erro-trabalho-sumiu = Este apagamento já não está na memória do programa.
 erro-admin-recusado = O Windows não abriu o programa como administrador (a permissão foi recusada).
 erro-endereco = endereço não permitido
+erro-mudou = já não é o que a lista mostrou (foi movido, substituído ou trocado por um atalho); ficou intacto
+erro-ponto-de-montagem = outra unidade foi montada aqui depois de a lista ter sido feita; nada nela foi tocado
 falha-interrompido = interrompido a meio: parte do conteúdo já foi escrita por cima, mas o ficheiro não foi apagado
 falha-divergiu = a verificação encontrou { $qtd } bytes diferentes do que foi escrito; o ficheiro não foi apagado (o disco pode ter um defeito)
 

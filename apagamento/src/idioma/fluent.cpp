@@ -8,6 +8,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "apagamento/json.hpp"
+
 namespace apagamento::fluent {
 namespace {
 
@@ -20,24 +22,6 @@ bool is_ident_char(char c) {
     return is_ident_start(c) || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-void append_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 class Parser {
 public:
@@ -387,7 +371,7 @@ private:
                 auto [ptr, ec] = std::from_chars(s_.data() + pos_, s_.data() + pos_ + len, cp, 16);
                 if (ec != std::errc{} || ptr != s_.data() + pos_ + len || cp > 0x10FFFF) fail("bad unicode escape");
                 pos_ += len;
-                append_utf8(v, cp);
+                json::append_utf8(v, static_cast<char32_t>(cp));
             } else {
                 fail("unknown escape in a string literal");
             }

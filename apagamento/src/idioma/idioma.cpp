@@ -260,6 +260,8 @@ std::string io_error_message(const plataforma::IoError& error) {
     // file reported by the system (a refused lease) is Windows' sharing violation; a bare
     // "in use" of the program's own says something else and keeps its text.
     switch (error.kind()) {
+        case ErrorKind::Changed: return localize_plain("erro-mudou");
+        case ErrorKind::MountPoint: return localize_plain("erro-ponto-de-montagem");
         case ErrorKind::NotFound: return localize_plain("erro-nao-existe");
         case ErrorKind::InUse: return error.os_code() ? localize_plain("erro-aberto") : error.text();
         case ErrorKind::PermissionDenied: return localize_plain("erro-sem-permissao");

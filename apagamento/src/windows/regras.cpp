@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "apagamento/json.hpp"
 #include "apagamento/windows.hpp"
 
 namespace apagamento {
@@ -21,24 +22,6 @@ std::int64_t le64s(std::span<const std::uint8_t> b, std::size_t at) {
     std::uint64_t v = 0;
     for (int i = 7; i >= 0; --i) v = v << 8 | b[at + static_cast<std::size_t>(i)];
     return static_cast<std::int64_t>(v);
-}
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | c >> 6));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | c >> 12));
-        out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | c >> 18));
-        out.push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 // Bytes decoded as UTF-8; each maximal ill-formed subpart becomes one U+FFFD.
@@ -96,7 +79,7 @@ std::string trimmed_utf8(std::span<const std::uint8_t> bytes) {
     while (b < e && is_white_space(chars[b])) ++b;
     while (e > b && is_white_space(chars[e - 1])) --e;
     std::string out;
-    for (std::size_t i = b; i < e; ++i) append_utf8(out, chars[i]);
+    for (std::size_t i = b; i < e; ++i) json::append_utf8(out, chars[i]);
     return out;
 }
 

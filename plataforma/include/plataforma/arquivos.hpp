@@ -94,6 +94,22 @@ struct FileAttributes {
 [[nodiscard]] Result<void> rename_no_replace_at(int folder, const std::string& from, const std::string& to,
                                                 const std::string& path);
 
+// What a path itself is, read without following a final link: enough to tell a folder the
+// user owns from one that is not theirs.
+struct PathStatus {
+    bool directory = false;
+    bool symlink = false;
+    bool regular = false;
+    unsigned owner = 0;  // user id
+    unsigned mode = 0;   // permission bits with set-id and sticky bits
+};
+[[nodiscard]] Result<PathStatus> path_status(const std::string& path);
+
+// Gives the owner write permission to the regular file `name` of the open folder `folder`
+// when it lacks it (the counterpart of clearing a read-only attribute). The change is made on
+// the opened file, never by path, and a link is never followed; `path` is what an error names.
+[[nodiscard]] Result<void> grant_owner_write_at(int folder, const std::string& name, const std::string& path);
+
 // Removes the folder at `path` and everything below it. Links are removed, never followed,
 // and folders of other file systems mounted inside are not entered. Keeps going past failures
 // and returns the first one.

@@ -93,6 +93,20 @@ private:
 // realpath(3) of `path`: every component resolved, the last one as well.
 [[nodiscard]] Result<std::string> resolve_path(std::string_view path);
 
+// ---- the erase's steps in a folder -----------------------------------------------------
+
+// Opens the folder `below` inside the folder `base` ("" is `base` itself). Links in `base` are
+// followed, as in any path a user gives; no name in `below` may be a link (ELOOP), so a folder
+// swapped for a link cannot lead outside the tree `base` holds.
+[[nodiscard]] Result<Folder> open_folder_below(const std::string& base, const std::string& below);
+// Whether the entry `name` of `folder` is a folder (not a link to one) that holds nothing;
+// false as well when it cannot be listed.
+[[nodiscard]] bool empty_folder_at(const Folder& folder, const std::string& name);
+// Removes the entry `name` of `folder` as a file (a link is removed itself) / as an empty
+// folder. `name` is one name: no "/", not "." or "..". `path` is what an error names.
+[[nodiscard]] Result<void> remove_file_in(const Folder& folder, const std::string& name, const std::string& path);
+[[nodiscard]] Result<void> remove_folder_in(const Folder& folder, const std::string& name, const std::string& path);
+
 // Fault injection for tests: the installed hook is asked before each entry_info ("statx") and
 // open_folder ("openat") with the entry's name, and returns the errno the call then fails
 // with, or 0 to let it run (root reads every folder, so permissions cannot stage this).

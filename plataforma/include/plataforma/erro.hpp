@@ -21,6 +21,8 @@ enum class ErrorKind {
     WriteZero,
     InvalidInput,
     Unsupported,
+    Changed,     // the item is no longer the one that was examined (moved, replaced, swapped for a link)
+    MountPoint,  // another file system is mounted where a folder or file was examined
     Other,
 };
 

@@ -111,62 +111,7 @@ std::shared_ptr<ProgramStarter> replace_program_starter(std::shared_ptr<ProgramS
 [[nodiscard]] std::shared_ptr<ProgramStarter> system_program_starter();
 
 // ---- files the back end's own steps handle --------------------------------------------
-// (The erase job's deletions and the certificate's file; every call names the entry relative
-// to its parent folder's descriptor, and nothing here follows a final link.)
-
-// What a path itself is, read without following a final link.
-struct PathStatus {
-    bool directory = false;
-    bool symlink = false;
-    bool regular = false;
-    unsigned owner = 0;  // user id
-    unsigned mode = 0;   // permission bits with set-id and sticky bits
-};
-[[nodiscard]] Result<PathStatus> path_status(const std::string& path);
-
-// Gives the owner write permission to the regular file at `path` when it lacks it (the
-// counterpart of clearing a read-only attribute). The change is made on the opened file, never
-// by path, and a link is never followed.
-[[nodiscard]] Result<void> grant_owner_write(const std::string& path);
-
-// Removes the entry at `path` as a file (a link is removed itself) / as an empty folder,
-// relative to the descriptor of the folder that holds it.
-[[nodiscard]] Result<void> remove_file_at(const std::string& path);
-[[nodiscard]] Result<void> remove_folder_at(const std::string& path);
-
-// An open folder the calls below name entries relative to; closed when it goes.
-class FolderHandle {
-public:
-    FolderHandle() = default;
-    explicit FolderHandle(int fd) : fd_(fd) {}
-    ~FolderHandle();
-    FolderHandle(FolderHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    FolderHandle& operator=(FolderHandle&& other) noexcept;
-    FolderHandle(const FolderHandle&) = delete;
-    FolderHandle& operator=(const FolderHandle&) = delete;
-    [[nodiscard]] int fd() const { return fd_; }
-
-private:
-    int fd_ = -1;
-};
-
-// Opens the folder `below` inside the folder `base` ("" is `base` itself). Links in `base` are
-// followed, as in any path a user gives; no name in `below` may be a link (ELOOP), so a folder
-// swapped for a link cannot lead outside the tree `base` holds.
-[[nodiscard]] Result<FolderHandle> open_folder_below(const std::string& base, const std::string& below);
-// What the entry `name` of `folder` itself is (a final link is not followed); `path` is what
-// an error names.
-[[nodiscard]] Result<PathStatus> path_status_at(const FolderHandle& folder, const std::string& name,
-                                                const std::string& path);
-// Whether the entry `name` of `folder` is a folder (not a link to one) that holds nothing;
-// false as well when it cannot be listed.
-[[nodiscard]] bool empty_folder_at(const FolderHandle& folder, const std::string& name);
-// grant_owner_write, remove_file_at and remove_folder_at for the entry `name` of `folder`.
-[[nodiscard]] Result<void> grant_owner_write_at(const FolderHandle& folder, const std::string& name,
-                                                const std::string& path);
-[[nodiscard]] Result<void> remove_file_in(const FolderHandle& folder, const std::string& name, const std::string& path);
-[[nodiscard]] Result<void> remove_folder_in(const FolderHandle& folder, const std::string& name,
-                                            const std::string& path);
+// (The certificate's file. The erase job's own steps live with files and folders.)
 
 // Creates the folder and every missing parent with `mode`; an existing folder is fine. Under
 // pkexec the folders made are given to the user who asked for the elevation.

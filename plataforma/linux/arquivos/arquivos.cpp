@@ -271,6 +271,43 @@ Result<void> rename_no_replace_at(int folder, const std::string& from, const std
     return {};
 }
 
+Result<PathStatus> path_status(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::unexpected(last_error("lstat", path));
+    PathStatus status;
+    status.directory = S_ISDIR(st.st_mode);
+    status.symlink = S_ISLNK(st.st_mode);
+    status.regular = S_ISREG(st.st_mode);
+    status.owner = st.st_uid;
+    status.mode = st.st_mode & 07777;
+    return status;
+}
+
+Result<void> grant_owner_write_at(int folder, const std::string& name, const std::string& path) {
+    if (name.find('\0') != std::string::npos) return std::unexpected(IoError::from_errno(EINVAL, "open", path));
+    // Reading is the plain way in; a file the user may not even read is reached through an
+    // O_PATH descriptor and changed through its /proc link, which names that very inode.
+    bool by_proc_link = false;
+    int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) {
+        fd = ::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        by_proc_link = true;
+    }
+    if (fd < 0) return std::unexpected(last_error("open", path));
+    struct stat st {};
+    Result<void> result;
+    if (::fstat(fd, &st) != 0) result = std::unexpected(last_error("fstat", path));
+    else if (!S_ISREG(st.st_mode)) result = std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "not a regular file"));
+    else if (!(st.st_mode & S_IWUSR)) {
+        const mode_t mode = (st.st_mode & 07777) | S_IWUSR;
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        if (by_proc_link ? ::chmod(link.c_str(), mode) != 0 : ::fchmod(fd, mode) != 0)
+            result = std::unexpected(last_error(by_proc_link ? "chmod" : "fchmod", path));
+    }
+    (void)::close(fd);
+    return result;
+}
+
 // ---------------------------------------------------------------------------------------
 // Randomness and clocks
 

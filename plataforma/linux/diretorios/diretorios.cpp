@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -172,6 +174,80 @@ Result<std::string> canonical_location(std::string_view path) {
     if (base->back() != '/') *base += '/';
     *base += last;
     return base;
+}
+
+namespace {
+
+// A single entry name: no separator, no NUL (the C string would end there), not "." or "..".
+bool single_name(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+}
+
+Result<void> remove_in(const Folder& folder, const std::string& name, int flags, const std::string& path) {
+    if (!single_name(name)) return std::unexpected(IoError::from_errno(EINVAL, "unlinkat", path));
+    if (::unlinkat(folder.fd(), name.c_str(), flags) != 0) return std::unexpected(last_error("unlinkat", path));
+    return {};
+}
+
+}  // namespace
+
+Result<Folder> open_folder_below(const std::string& base, const std::string& below) {
+    const std::string from = base.empty() ? "." : base;
+    const int top = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (top < 0) return std::unexpected(last_error("open", from));
+    int fd = top;
+    if (!below.empty()) {
+        const std::string path = from + "/" + below;
+        if (has_nul(below)) {
+            (void)::close(top);
+            return std::unexpected(nul_in_path("openat2", path));
+        }
+        open_how how{};
+        how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+        how.resolve = RESOLVE_NO_SYMLINKS;
+        fd = static_cast<int>(::syscall(SYS_openat2, top, below.c_str(), &how, sizeof how));
+        const int code = errno;
+        (void)::close(top);
+        if (fd < 0) return std::unexpected(IoError::from_errno(code, "openat2", path));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        IoError e = last_error("fstat", from);
+        (void)::close(fd);
+        return std::unexpected(std::move(e));
+    }
+    return Folder(fd, st.st_dev, st.st_ino);
+}
+
+bool empty_folder_at(const Folder& folder, const std::string& name) {
+    if (has_nul(name)) return false;
+    const int fd = ::openat(folder.fd(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* listing = ::fdopendir(fd);
+    if (!listing) {
+        (void)::close(fd);
+        return false;
+    }
+    bool empty = true;
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view n = entry->d_name;
+        if (n != "." && n != "..") {
+            empty = false;
+            break;
+        }
+    }
+    if (empty && errno != 0) empty = false;  // a listing that broke off tells nothing
+    (void)::closedir(listing);
+    return empty;
+}
+
+Result<void> remove_file_in(const Folder& folder, const std::string& name, const std::string& path) {
+    return remove_in(folder, name, 0, path);
+}
+
+Result<void> remove_folder_in(const Folder& folder, const std::string& name, const std::string& path) {
+    return remove_in(folder, name, AT_REMOVEDIR, path);
 }
 
 void test_hooks::install_folder_hooks(const FolderHooks* hooks) {

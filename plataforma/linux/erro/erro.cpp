@@ -44,6 +44,8 @@ std::string_view kind_description(ErrorKind kind) {
         case ErrorKind::WriteZero: return "write zero";
         case ErrorKind::InvalidInput: return "invalid input parameter";
         case ErrorKind::Unsupported: return "unsupported";
+        case ErrorKind::Changed: return "no longer the item that was examined";
+        case ErrorKind::MountPoint: return "another file system is mounted here";
         case ErrorKind::Other: break;
     }
     return "other error";

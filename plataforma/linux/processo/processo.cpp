@@ -2,14 +2,11 @@
 
 #include "executar.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <pthread.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -310,73 +307,6 @@ private:
     int fd_;
 };
 
-// The folder that holds an entry and the entry's name; trailing "/" are not part of the name.
-struct ParentAndName {
-    std::string parent;
-    std::string name;
-};
-ParentAndName split_parent(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
-// A single entry name: no separator, no NUL (the C string would end there), not "." or "..".
-bool single_name(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
-}
-
-Result<void> remove_in(int folder, const std::string& name, int flags, const std::string& path) {
-    if (!single_name(name)) return std::unexpected(IoError::from_errno(EINVAL, "unlinkat", path));
-    if (unlinkat(folder, name.c_str(), flags) != 0) return std::unexpected(last_error("unlinkat", path));
-    return {};
-}
-
-Result<void> remove_at(const std::string& path, int flags) {
-    const auto [parent, name] = split_parent(path);
-    if (!single_name(name)) return std::unexpected(IoError::from_errno(EINVAL, "unlinkat", path));
-    Descriptor folder(open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0) return std::unexpected(last_error("open", parent));
-    return remove_in(folder.get(), name, flags, path);
-}
-
-Result<PathStatus> status_of(const struct stat& st) {
-    PathStatus status;
-    status.directory = S_ISDIR(st.st_mode);
-    status.symlink = S_ISLNK(st.st_mode);
-    status.regular = S_ISREG(st.st_mode);
-    status.owner = st.st_uid;
-    status.mode = st.st_mode & 07777;
-    return status;
-}
-
-Result<void> grant_owner_write_in(int folder, const std::string& name, const std::string& path) {
-    if (name.find('\0') != std::string::npos) return std::unexpected(IoError::from_errno(EINVAL, "open", path));
-    // Reading is the plain way in; a file the user may not even read is reached through an
-    // O_PATH descriptor and changed through its /proc link, which names that very inode.
-    bool by_proc_link = false;
-    int fd = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES) {
-        fd = openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        by_proc_link = true;
-    }
-    if (fd < 0) return std::unexpected(last_error("open", path));
-    Descriptor file(fd);
-    struct stat st{};
-    if (fstat(file.get(), &st) != 0) return std::unexpected(last_error("fstat", path));
-    if (!S_ISREG(st.st_mode)) return std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "not a regular file"));
-    if (st.st_mode & S_IWUSR) return {};
-    const mode_t mode = (st.st_mode & 07777) | S_IWUSR;
-    if (by_proc_link) {
-        const std::string link = "/proc/self/fd/" + std::to_string(file.get());
-        if (chmod(link.c_str(), mode) != 0) return std::unexpected(last_error("chmod", path));
-    } else if (fchmod(file.get(), mode) != 0) {
-        return std::unexpected(last_error("fchmod", path));
-    }
-    return {};
-}
-
 // Under pkexec: the user who asked for the elevation and that user's group.
 std::optional<std::pair<uid_t, gid_t>> elevation_requester() {
     const auto uid = pkexec_uid();
@@ -390,88 +320,6 @@ std::optional<std::pair<uid_t, gid_t>> elevation_requester() {
 }
 
 }  // namespace
-
-Result<PathStatus> path_status(const std::string& path) {
-    struct stat st{};
-    if (lstat(path.c_str(), &st) != 0) return std::unexpected(last_error("lstat", path));
-    return status_of(st);
-}
-
-Result<void> grant_owner_write(const std::string& path) { return grant_owner_write_in(AT_FDCWD, path, path); }
-
-Result<void> remove_file_at(const std::string& path) { return remove_at(path, 0); }
-
-Result<void> remove_folder_at(const std::string& path) { return remove_at(path, AT_REMOVEDIR); }
-
-FolderHandle::~FolderHandle() {
-    if (fd_ >= 0) close(fd_);
-}
-
-FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-}
-
-Result<FolderHandle> open_folder_below(const std::string& base, const std::string& below) {
-    const std::string from = base.empty() ? "." : base;
-    FolderHandle top(open(from.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (top.fd() < 0) return std::unexpected(last_error("open", from));
-    if (below.empty()) return top;
-    const std::string path = from + "/" + below;
-    if (below.find('\0') != std::string::npos) return std::unexpected(IoError::from_errno(EINVAL, "openat2", path));
-    open_how how{};
-    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-    how.resolve = RESOLVE_NO_SYMLINKS;
-    const long fd = syscall(SYS_openat2, top.fd(), below.c_str(), &how, sizeof how);
-    if (fd < 0) return std::unexpected(last_error("openat2", path));
-    return FolderHandle(static_cast<int>(fd));
-}
-
-Result<PathStatus> path_status_at(const FolderHandle& folder, const std::string& name, const std::string& path) {
-    if (name.find('\0') != std::string::npos) return std::unexpected(IoError::from_errno(EINVAL, "fstatat", path));
-    struct stat st{};
-    if (fstatat(folder.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return std::unexpected(last_error("fstatat", path));
-    return status_of(st);
-}
-
-bool empty_folder_at(const FolderHandle& folder, const std::string& name) {
-    if (name.find('\0') != std::string::npos) return false;
-    const int fd = openat(folder.fd(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    DIR* listing = fdopendir(fd);
-    if (!listing) {
-        close(fd);
-        return false;
-    }
-    bool empty = true;
-    errno = 0;
-    while (const dirent* entry = readdir(listing)) {
-        const std::string_view n = entry->d_name;
-        if (n != "." && n != "..") {
-            empty = false;
-            break;
-        }
-    }
-    if (empty && errno != 0) empty = false;  // a listing that broke off tells nothing
-    closedir(listing);
-    return empty;
-}
-
-Result<void> grant_owner_write_at(const FolderHandle& folder, const std::string& name, const std::string& path) {
-    return grant_owner_write_in(folder.fd(), name, path);
-}
-
-Result<void> remove_file_in(const FolderHandle& folder, const std::string& name, const std::string& path) {
-    return remove_in(folder.fd(), name, 0, path);
-}
-
-Result<void> remove_folder_in(const FolderHandle& folder, const std::string& name, const std::string& path) {
-    return remove_in(folder.fd(), name, AT_REMOVEDIR, path);
-}
 
 Result<void> create_folders(const std::string& path, unsigned mode) {
     if (path.empty()) return std::unexpected(IoError::from_errno(ENOENT, "mkdir", path));

@@ -1,6 +1,7 @@
 #include "plataforma/diretorios.hpp"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,4 +190,70 @@ TEST(FolderHooks, InjectFailuresByCallAndName) {
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().kind(), ErrorKind::PermissionDenied);
     EXPECT_TRUE(open_folder(Folder::working(), t / "d", d));
+}
+
+TEST(EraseSteps, ReadOnlyIsClearedOnTheFileNeverThroughALink) {
+    TempFolder dir;
+    const auto file = dir.path() / "ro";
+    std::ofstream(file) << "x";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    const auto target = dir.path() / "target";
+    std::ofstream(target) << "t";
+    fs::permissions(target, fs::perms::owner_read);
+    const auto link = dir.path() / "link";
+    fs::create_symlink(target, link);
+    const auto grant = [](const fs::path& p) { return grant_owner_write_at(AT_FDCWD, p.string(), p.string()); };
+
+    ASSERT_TRUE(grant(file));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(grant(link));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read);
+    EXPECT_FALSE(grant(dir.path()));  // a folder is not a file
+    EXPECT_EQ(grant(dir.path() / "missing").error().kind(), ErrorKind::NotFound);
+}
+
+TEST(EraseSteps, RemovalNamesTheEntryNotWhatItPointsTo) {
+    TempFolder dir;
+    const auto target = dir.path() / "target";
+    fs::create_directory(target);
+    std::ofstream(target / "keep") << "k";
+    fs::create_directory_symlink(target, dir.path() / "folder-link");
+    fs::create_directory(dir.path() / "empty");
+    auto here = open_folder_below(dir.path().string(), "");
+    ASSERT_TRUE(here);
+
+    ASSERT_TRUE(remove_file_in(*here, "folder-link", "folder-link"));
+    EXPECT_TRUE(fs::exists(target / "keep"));
+    EXPECT_FALSE(remove_folder_in(*here, "target", "target"));  // not empty
+    EXPECT_FALSE(remove_file_in(*here, "target", "target"));    // a folder is no file
+    ASSERT_TRUE(remove_folder_in(*here, "empty", "empty"));
+    EXPECT_FALSE(fs::exists(dir.path() / "empty"));
+    for (const char* not_one_name : {"", ".", "..", "target/keep"})
+        EXPECT_EQ(remove_file_in(*here, not_one_name, not_one_name).error().os_code(), EINVAL) << not_one_name;
+}
+
+// Links in the base are followed, a link anywhere below it is not; entries are then named
+// relative to the folder reached.
+TEST(EraseSteps, AFolderBelowIsReachedWithoutAnyLink) {
+    TempFolder dir;
+    fs::create_directories(dir.path() / "real/a/b");
+    std::ofstream(dir.path() / "real/a/b/f") << "f";
+    fs::create_directory_symlink(dir.path() / "real", dir.path() / "via");
+    fs::create_directory_symlink(dir.path() / "real/a", dir.path() / "real/link-a");
+
+    auto reached = open_folder_below((dir.path() / "via").string(), "a/b");
+    ASSERT_TRUE(reached) << reached.error().text();
+    const auto status = entry_info(*reached, "f");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->kind, EntryKind::File);
+    EXPECT_FALSE(empty_folder_at(*reached, "."));
+    ASSERT_TRUE(remove_file_in(*reached, "f", "f"));
+    EXPECT_TRUE(empty_folder_at(*reached, "."));
+    EXPECT_FALSE(remove_file_in(*reached, "../b", "../b"));  // one name only
+
+    for (const char* below : {"link-a", "link-a/b"}) {
+        const auto refused = open_folder_below((dir.path() / "real").string(), below);
+        ASSERT_FALSE(refused) << below;
+        EXPECT_EQ(refused.error().os_code(), ELOOP) << below;
+    }
 }

@@ -238,68 +238,6 @@ TEST(ThreadWithStack, RunsOnAThreadWithTheStackAndNameAsked) {
                  std::runtime_error);
 }
 
-TEST(BackEndFiles, ReadOnlyIsClearedOnTheFileNeverThroughALink) {
-    TempDir dir;
-    const auto file = dir.path() / "ro";
-    std::ofstream(file) << "x";
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
-    const auto target = dir.path() / "target";
-    std::ofstream(target) << "t";
-    fs::permissions(target, fs::perms::owner_read);
-    const auto link = dir.path() / "link";
-    fs::create_symlink(target, link);
-
-    ASSERT_TRUE(grant_owner_write(file.string()));
-    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_FALSE(grant_owner_write(link.string()));
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read);
-    EXPECT_FALSE(grant_owner_write(dir.path().string()));  // a folder is not a file
-    EXPECT_EQ(grant_owner_write((dir.path() / "missing").string()).error().kind(), ErrorKind::NotFound);
-}
-
-TEST(BackEndFiles, RemovalNamesTheEntryNotWhatItPointsTo) {
-    TempDir dir;
-    const auto target = dir.path() / "target";
-    fs::create_directory(target);
-    std::ofstream(target / "keep") << "k";
-    fs::create_directory_symlink(target, dir.path() / "folder-link");
-    fs::create_directory(dir.path() / "empty");
-
-    ASSERT_TRUE(remove_file_at((dir.path() / "folder-link").string()));
-    EXPECT_TRUE(fs::exists(target / "keep"));
-    EXPECT_FALSE(remove_folder_at(target.string()));  // not empty
-    EXPECT_FALSE(remove_file_at(target.string()));    // a folder is no file
-    ASSERT_TRUE(remove_folder_at((dir.path() / "empty/").string()));
-    EXPECT_FALSE(fs::exists(dir.path() / "empty"));
-    EXPECT_FALSE(remove_file_at("/"));
-}
-
-// Links in the base are followed, a link anywhere below it is not; entries are then named
-// relative to the folder reached.
-TEST(BackEndFiles, AFolderBelowIsReachedWithoutAnyLink) {
-    TempDir dir;
-    fs::create_directories(dir.path() / "real/a/b");
-    std::ofstream(dir.path() / "real/a/b/f") << "f";
-    fs::create_directory_symlink(dir.path() / "real", dir.path() / "via");
-    fs::create_directory_symlink(dir.path() / "real/a", dir.path() / "real/link-a");
-
-    auto reached = open_folder_below((dir.path() / "via").string(), "a/b");
-    ASSERT_TRUE(reached) << reached.error().text();
-    const auto status = path_status_at(*reached, "f", "f");
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(status->regular);
-    EXPECT_FALSE(empty_folder_at(*reached, "."));
-    ASSERT_TRUE(remove_file_in(*reached, "f", "f"));
-    EXPECT_TRUE(empty_folder_at(*reached, "."));
-    EXPECT_FALSE(remove_file_in(*reached, "../b", "../b"));  // one name only
-
-    for (const char* below : {"link-a", "link-a/b"}) {
-        const auto refused = open_folder_below((dir.path() / "real").string(), below);
-        ASSERT_FALSE(refused) << below;
-        EXPECT_EQ(refused.error().os_code(), ELOOP) << below;
-    }
-}
-
 TEST(BackEndFiles, FoldersAreMadeWithTheirParentsAndFilesReplaced) {
     TempDir dir;
     const auto nested = dir.path() / "a/b/c";
@@ -318,9 +256,6 @@ TEST(BackEndFiles, FoldersAreMadeWithTheirParentsAndFilesReplaced) {
     fs::create_symlink(dir.path() / "file", nested / "link.html");
     EXPECT_FALSE(write_whole_file((nested / "link.html").string(), "x", 0600));
     EXPECT_EQ(slurp(dir.path() / "file"), "f");
-    const auto status = path_status((nested / "link.html").string());
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(status->symlink);
-    EXPECT_FALSE(status->directory);
-    EXPECT_EQ(path_status(nested.string())->mode, 0700u);
+    EXPECT_TRUE(fs::is_symlink(nested / "link.html"));
+    EXPECT_EQ(fs::status(nested).permissions(), fs::perms::owner_all);
 }

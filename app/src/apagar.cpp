@@ -26,89 +26,86 @@ double seconds_since(Clock::time_point start) {
 
 std::uint64_t unix_seconds() { return plataforma::realtime_nanoseconds() / 1'000'000'000u; }
 
-std::string strip_trailing_slashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
+using plataforma::FileIdentity;
+using plataforma::IoError;
+using Place = apagamento::PlanReach::Place;
+
+// The renamed entry must still be the item itself before it goes: a name swapped in between
+// the two steps is left alone.
+plataforma::Result<void> check_renamed(const Place& at, const std::string& renamed, FileIdentity expected) {
+    const auto now = plataforma::entry_info(*at.folder, renamed);
+    if (!now) return std::unexpected(now.error());
+    if (now->identity() != expected) return std::unexpected(IoError::of_kind(plataforma::ErrorKind::Changed));
+    return {};
 }
 
-// Where a plan entry lies now: the folder that holds it and its name there. The walk entered
-// no link below a chosen path, so the chosen path (the longest in `escolhidos` that holds the
-// entry) is looked up as the walk did and no name below it may be a link: a folder swapped
-// for a link since the plan fails here instead of leading outside it.
-struct Placed {
-    plataforma::Folder folder;
-    std::string name;
-};
-
-plataforma::Result<Placed> place(const ErasePlan& plan, const std::string& entry) {
-    const std::string path = strip_trailing_slashes(entry);
-    std::string root;
-    for (const auto& chosen : plan.escolhidos) {
-        std::string c = strip_trailing_slashes(chosen);
-        const bool holds = path == c || (path.size() > c.size() && path.starts_with(c) &&
-                                         (c.back() == '/' || path[c.size()] == '/'));
-        if (holds && c.size() > root.size()) root = std::move(c);
-    }
-    if (root.empty()) return std::unexpected(plataforma::IoError::of_kind(plataforma::ErrorKind::NotFound));
-    // The chosen path's own folder is reached as the walk reached it, links and all.
-    const std::size_t slash = root == "/" ? std::string::npos : root.rfind('/');
-    const std::string base = slash == std::string::npos ? "" : slash == 0 ? "/" : root.substr(0, slash);
-    const std::string rest = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t last = rest.rfind('/');
-    const std::string below = last == std::string::npos ? "" : rest.substr(0, last);
-    auto folder = plataforma::open_folder_below(base, below);
-    if (!folder) return std::unexpected(folder.error());
-    return Placed{std::move(*folder), last == std::string::npos ? rest : rest.substr(last + 1)};
+// Renames an entry the plan saw to random names, removes it, and syncs its folder after each
+// step, so neither the old name nor the entry comes back after a power cut.
+plataforma::Result<void> rename_and_remove(const Place& at, FileIdentity expected, const std::string& path,
+                                           plataforma::Result<void> (*remove)(const plataforma::Folder&,
+                                                                              const std::string&,
+                                                                              const std::string&)) {
+    const auto renamed = apagamento::rename_random_at(at.folder->fd(), at.name, path);
+    if (!renamed) return std::unexpected(renamed.error());
+    if (auto same = check_renamed(at, *renamed, expected); !same) return same;
+    if (auto synced = plataforma::sync_folder(*at.folder); !synced) return synced;
+    if (auto removed = remove(*at.folder, *renamed, path); !removed) return removed;
+    return plataforma::sync_folder(*at.folder);
 }
 
 // One plan item: its streams, then the file itself, renamed and deleted. Success, or the
-// first outcome that was not Done (with the error of a failed rename or deletion).
-OverwriteOutcome erase_item(const ErasePlan& plan, const apagamento::PlanItem& item, apagamento::Verify verify,
-                            apagamento::EraseMethod metodo, std::uint64_t seed, const std::atomic<bool>& cancel,
-                            apagamento::FileProgressSink& sink) {
-    auto at = place(plan, item.caminho);
+// first outcome that was not Done (with the error of a failed rename or deletion). Nothing is
+// written, renamed or deleted unless the file and every folder on its way are what the plan saw.
+OverwriteOutcome erase_item(apagamento::PlanReach& reach, const apagamento::PlanItem& item, FileIdentity identity,
+                            apagamento::Verify verify, apagamento::EraseMethod metodo, std::uint64_t seed,
+                            const std::atomic<bool>& cancel, apagamento::FileProgressSink& sink) {
+    auto at = reach.place_checked(item.caminho, identity);
     if (!at) return OverwriteOutcome::failed(at.error());
+    const int folder = at->folder->fd();
     // The read-only bit here is the owner's missing write permission; a failure only means
     // the overwrite will say what is wrong.
-    (void)plataforma::grant_owner_write_at(at->folder.fd(), at->name, item.caminho);
+    (void)plataforma::grant_owner_write_at(folder, at->name, item.caminho, identity);
     for (const auto& stream : item.fluxos) {
         auto outcome = apagamento::overwrite_file(item.caminho + ":" + stream, verify, metodo, seed, cancel, sink);
         if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
     }
-    auto outcome = apagamento::overwrite_file_at(at->folder.fd(), at->name, item.caminho, verify, metodo, seed,
-                                                 cancel, sink);
+    auto outcome =
+        apagamento::overwrite_file_at(folder, at->name, item.caminho, verify, metodo, seed, cancel, sink, identity);
     if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
-    const auto renamed = apagamento::rename_random_at(at->folder.fd(), at->name, item.caminho);
-    if (!renamed) return OverwriteOutcome::failed(renamed.error());
-    if (auto removed = plataforma::remove_file_in(at->folder, *renamed, item.caminho); !removed)
-        return OverwriteOutcome::failed(removed.error());
+    if (auto gone = rename_and_remove(*at, identity, item.caminho, plataforma::remove_file_in); !gone)
+        return OverwriteOutcome::failed(gone.error());
     return OverwriteOutcome::done();
 }
 
-// Deletes a planned shortcut by its own name. What stands there now must still be no regular
-// file and no folder: one put in the shortcut's place since the plan would be deleted unwritten.
-plataforma::Result<void> remove_shortcut(const ErasePlan& plan, const std::string& shortcut) {
-    auto at = place(plan, shortcut);
+// Deletes a planned shortcut by its own name, when what stands there is still the shortcut the
+// plan saw (a link, a special file or a mount point; a mount point's removal fails as busy).
+plataforma::Result<void> remove_shortcut(apagamento::PlanReach& reach, const std::string& shortcut,
+                                         FileIdentity identity) {
+    auto at = reach.place_checked(shortcut, identity);
     if (!at) return std::unexpected(at.error());
-    const auto now = plataforma::entry_info(at->folder, at->name);
+    // Without a creation time to compare, a freed inode number can come back as a file or a
+    // folder; neither is a shortcut, and neither is deleted unwritten.
+    const auto now = plataforma::entry_info(*at->folder, at->name);
     if (!now) return std::unexpected(now.error());
-    if (now->kind == plataforma::EntryKind::Directory)
-        return std::unexpected(plataforma::IoError::of_kind(plataforma::ErrorKind::InvalidInput, "is a folder"));
-    if (now->kind == plataforma::EntryKind::File)
-        return std::unexpected(plataforma::IoError::of_kind(plataforma::ErrorKind::InvalidInput, "is a regular file"));
-    return plataforma::remove_file_in(at->folder, at->name, shortcut);
+    if (now->kind == plataforma::EntryKind::Directory || now->kind == plataforma::EntryKind::File)
+        return std::unexpected(IoError::of_kind(plataforma::ErrorKind::Changed));
+    if (auto removed = plataforma::remove_file_in(*at->folder, at->name, shortcut); !removed) return removed;
+    return plataforma::sync_folder(*at->folder);
 }
 
-void remove_shortcuts(const ErasePlan& plan, FilesResult& result) {
-    for (const auto& shortcut : plan.atalhos) {
-        if (auto removed = remove_shortcut(plan, shortcut); removed) ++result.atalhos;
+void remove_shortcuts(const ErasePlan& plan, apagamento::PlanReach& reach, FilesResult& result) {
+    for (std::size_t i = 0; i < plan.atalhos.size(); ++i) {
+        const auto& shortcut = plan.atalhos[i];
+        if (auto removed = remove_shortcut(reach, shortcut, plan.identities.atalhos.at(i)); removed) ++result.atalhos;
         else result.falhas.push_back({shortcut, apagamento::io_error_message(removed.error())});
     }
 }
 
-void remove_folders(const ErasePlan& plan, FilesResult& result) {
-    for (const auto& folder : plan.pastas) {
-        auto at = place(plan, folder);
+void remove_folders(const ErasePlan& plan, apagamento::PlanReach& reach, FilesResult& result) {
+    for (std::size_t i = 0; i < plan.pastas.size(); ++i) {
+        const auto& folder = plan.pastas[i];
+        const FileIdentity identity = plan.identities.pastas.at(i);
+        auto at = reach.place_checked(folder, identity);
         if (!at) {
             // A folder already gone stays unmentioned, as one that cannot be listed does.
             if (at.error().kind() != plataforma::ErrorKind::NotFound)
@@ -117,14 +114,9 @@ void remove_folders(const ErasePlan& plan, FilesResult& result) {
         }
         // A folder that cannot be listed or still holds something (a file that failed) stays,
         // silently.
-        if (!plataforma::empty_folder_at(at->folder, at->name)) continue;
-        const auto renamed = apagamento::rename_random_at(at->folder.fd(), at->name, folder);
-        if (!renamed) {
-            result.falhas.push_back({folder, apagamento::io_error_message(renamed.error())});
-            continue;
-        }
-        if (auto removed = plataforma::remove_folder_in(at->folder, *renamed, folder); !removed)
-            result.falhas.push_back({folder, apagamento::io_error_message(removed.error())});
+        if (!plataforma::empty_folder_at(*at->folder, at->name)) continue;
+        if (auto gone = rename_and_remove(*at, identity, folder, plataforma::remove_folder_in); !gone)
+            result.falhas.push_back({folder, apagamento::io_error_message(gone.error())});
         else ++result.pastas;
     }
 }
@@ -157,7 +149,9 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
     sink.report = file_progress_callback(app);
     FileProgress& progress = sink.template_;
 
-    for (const auto& item : plan->itens) {
+    apagamento::PlanReach reach(*plan);
+    for (std::size_t index = 0; index < plan->itens.size(); ++index) {
+        const auto& item = plan->itens[index];
         if (cancel->load()) {
             result.cancelado = true;
             break;
@@ -172,7 +166,8 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
         sink.base = base;
         sink.file_bytes = budget;
         sink.pass = 0;
-        const auto outcome = erase_item(*plan, item, verify, metodo, seed, *cancel, sink);
+        const auto outcome = erase_item(reach, item, plan->identities.itens.at(index), verify, metodo, seed, *cancel,
+                                        sink);
         progress.feitos = base + budget;
 
         switch (outcome.kind()) {
@@ -208,8 +203,8 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
 
     // Shortcuts and folders only once every file is done; a cancelled job leaves them.
     if (!result.cancelado) {
-        remove_shortcuts(*plan, result);
-        remove_folders(*plan, result);
+        remove_shortcuts(*plan, reach, result);
+        remove_folders(*plan, reach, result);
     }
     result.fim = unix_seconds();
     result.segundos = seconds_since(started);

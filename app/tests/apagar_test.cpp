@@ -240,6 +240,7 @@ TEST_F(Erase, AFolderSwappedForALinkAfterThePlanLeadsNowhere) {
         for (const auto& f : r["falhas"]) failed.push_back(f["caminho"]);
         std::vector<std::string> expected{tree + "/" + c.item, tree + "/sub/atalho"};
         if (*c.folder) expected.push_back(tree + "/" + c.folder);
+        expected.push_back(tree + "/sub");  // no longer the folder the plan saw
         EXPECT_EQ(failed, expected);
         EXPECT_TRUE(fs::is_symlink(tree + "/sub"));
     }

@@ -8,6 +8,7 @@
 # usage: apagar_vs_shred.sh [FILES] [FOLDER]
 #   FILES   number of 4 KiB files, default 10000
 #   FOLDER  where the trees are made, default /tmp (or $VELMORA_BENCH_DIR); not a protected place
+#           (/var/tmp is inside /var, which a plan refuses)
 # The driver is looked up in $VELMORA_HEADLESS, else in build/app/velmora-headless.
 set -euo pipefail
 
@@ -61,6 +62,8 @@ wait "$DRIVER_PID" || true
 [[ $planned == *'"answer"'* ]] || { echo "planning failed: ${planned:0:300}" >&2; exit 1; }
 [[ $erased == *'"answer"'* ]] || { echo "erase failed: ${erased:0:300}" >&2; exit 1; }
 left=$( (find "$work/velmora" -type f 2>/dev/null || true) | wc -l)
+# An erase that refused or failed its files measured nothing (a protected FOLDER, say).
+(( left == 0 )) || { echo "the erase left $left of $files files: ${erased:0:300}" >&2; exit 1; }
 
 t2=$(now)
 find "$work/shred" -type f -exec shred -n0 -z -u {} +

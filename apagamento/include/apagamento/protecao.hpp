@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +114,18 @@ struct PlanItem {
     bool operator==(const PlanItem&) const = default;
 };
 
+// Where the walk found what it planned, by identity: an erase reaches nothing that is not the
+// very item, folder or shortcut the walk saw, whatever now stands under its path. Not part of
+// the plan's JSON.
+struct PlanIdentities {
+    std::vector<plataforma::FileIdentity> itens;    // one per entry of `itens`, in order
+    std::vector<plataforma::FileIdentity> pastas;   // one per entry of `pastas`
+    std::vector<plataforma::FileIdentity> atalhos;  // one per entry of `atalhos`
+    // One per entry of `escolhidos`: the folder that held it, when it could be read.
+    std::vector<std::optional<plataforma::FileIdentity>> chosen_parents;
+    bool operator==(const PlanIdentities&) const = default;
+};
+
 struct ErasePlan {
     std::vector<std::string> escolhidos;  // chosen paths as passed, repeats left out
     std::vector<PlanItem> itens;          // in walk order
@@ -120,6 +134,7 @@ struct ErasePlan {
     std::vector<RefusedItem> recusados;
     std::uint64_t bytes = 0;
     bool limpar_espaco_depois = false;
+    PlanIdentities identities;
     bool operator==(const ErasePlan&) const = default;
 };
 
@@ -144,6 +159,38 @@ using FileProbeAtFn = std::function<plataforma::Result<FileProbe>(
 // answer, read at the same moment as the size and kind the plan records.
 [[nodiscard]] ErasePlan build_plan(const std::vector<std::string>& chosen,
                                    const std::vector<ProtectedEntry>& protected_list);
+
+// ---------------------------------------------------------------------------------------
+// Reaching what the plan saw
+
+// Finds each path of a plan again for the erase, by the identities the walk recorded: the
+// chosen path's folder is looked up as the user named it, the chosen item itself and every
+// folder below it must be the one the walk saw, and no folder below is reached through a link
+// or across a mount. Folders opened for one path are kept for the next, so a tree costs one
+// open per folder, not per file.
+class PlanReach {
+public:
+    explicit PlanReach(const ErasePlan& plan);
+    ~PlanReach();
+    PlanReach(const PlanReach&) = delete;
+    PlanReach& operator=(const PlanReach&) = delete;
+
+    struct Place {
+        const plataforma::Folder* folder = nullptr;  // holds the entry; valid until the next call
+        std::string name;                           // the entry's name in it
+    };
+    // The folder that holds the plan path `path` now, and its name there. Fails as Changed or
+    // MountPoint when a folder on the way is no longer the one the walk saw, NotFound when the
+    // path is in no chosen path or a folder on the way is gone.
+    [[nodiscard]] plataforma::Result<Place> place(const std::string& path);
+    // The same, and the entry itself checked against `expected`: Changed (or MountPoint) when
+    // something else stands there now.
+    [[nodiscard]] plataforma::Result<Place> place_checked(const std::string& path, plataforma::FileIdentity expected);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // ---------------------------------------------------------------------------------------
 // JSON

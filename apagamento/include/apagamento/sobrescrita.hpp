@@ -219,10 +219,11 @@ inline constexpr std::size_t kOverwriteBufferMax = 1 << 20;
                                               std::uint64_t seed, const std::atomic<bool>& cancel,
                                               FileProgressSink& sink);
 // The same for the entry `name` of the open folder `folder` (a descriptor); `path` is what an
-// error names.
+// error names. With `expected`, nothing is written unless the entry is still that item.
 [[nodiscard]] OverwriteOutcome overwrite_file_at(int folder, const std::string& name, const std::string& path,
                                                  Verify verify, EraseMethod method, std::uint64_t seed,
-                                                 const std::atomic<bool>& cancel, FileProgressSink& sink);
+                                                 const std::atomic<bool>& cancel, FileProgressSink& sink,
+                                                 std::optional<plataforma::FileIdentity> expected = std::nullopt);
 // The overwrite of a file open_exclusive or open_exclusive_at gave (or the error of that open).
 [[nodiscard]] OverwriteOutcome overwrite_opened(plataforma::Result<plataforma::ExclusiveFile> opened, Verify verify,
                                                 EraseMethod method, std::uint64_t seed,

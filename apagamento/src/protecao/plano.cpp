@@ -72,6 +72,7 @@ struct Frame {
     Folder folder;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    plataforma::FileIdentity identity;
     std::vector<std::string> names;
     std::size_t next = 0;
     std::size_t path_length = 0;
@@ -99,6 +100,8 @@ private:
     void chosen_item(const std::string& path, const std::string& form, const Located& at);
     bool is_root(const std::string& path, const std::string& form, const Located& at) const;
     const ProtectedEntry* protection(const std::string& form, const Located& at) const;
+    void add_shortcut(std::string path, const EntryInfo& info);
+    std::optional<plataforma::FileIdentity> parent_identity(std::string_view item) const;
     void file_item(const Folder& folder, const std::string& name, const std::string& path, const EntryInfo& info);
     void enter(Folder folder, const EntryInfo& info);
     void run();
@@ -108,7 +111,13 @@ private:
     bool already_met(const std::string& canonical) const;
     bool met_by_earlier_choice() const;
 
+    const ProtectedEntry* protected_identity(plataforma::FileIdentity id) const;
+    const ProtectedEntry* protection_by_identity(const Located& at) const;
+
     std::vector<ProtectedEntry> list_;
+    // The identity of each native protected location, read once per plan, with its entry: a bind
+    // mount or another spelling of a protected folder is still that folder.
+    std::vector<std::pair<plataforma::FileIdentity, std::size_t>> protected_ids_;
     const FileProbeAtFn* probe_;
     ErasePlan plan_;
     // What was met, by canonical form: on Linux two texts name the same item exactly when
@@ -136,6 +145,33 @@ PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn*
         auto real = plataforma::resolve_path(e.path);
         if (real && *real != e.path) list_.push_back(ProtectedEntry{std::move(*real), e.kind, e.covers_contents});
     }
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        if (!list_[i].path.starts_with('/')) continue;
+        if (auto id = plataforma::identity_of(list_[i].path)) protected_ids_.emplace_back(*id, i);
+    }
+}
+
+// The first entry, in list order, that is this very item.
+const ProtectedEntry* PlanWalk::protected_identity(plataforma::FileIdentity id) const {
+    for (const auto& [protected_id, index] : protected_ids_)
+        if (protected_id == id) return &list_[index];
+    return nullptr;
+}
+
+// A chosen item that is a protected location, or lies in one that covers its contents, by
+// identity: the item itself, then every folder above it as the kernel sees them.
+const ProtectedEntry* PlanWalk::protection_by_identity(const Located& at) const {
+    if (protected_ids_.empty() || !at.info) return nullptr;
+    if (const ProtectedEntry* e = protected_identity(at.info->identity())) return e;
+    const std::size_t slash = at.item.rfind('/');
+    const std::string folder = slash == std::string_view::npos ? "." : slash == 0 ? "/" : std::string(at.item.substr(0, slash));
+    const auto above = plataforma::folders_up_from(folder);
+    if (!above) return nullptr;
+    for (const auto& id : *above) {
+        for (const auto& [protected_id, index] : protected_ids_)
+            if (protected_id == id && list_[index].covers_contents == CoversContents::Yes) return &list_[index];
+    }
+    return nullptr;
 }
 
 void PlanWalk::refuse(std::string_view path, RefusalReason reason) {
@@ -164,6 +200,7 @@ void PlanWalk::walk_chosen(const std::string& path) {
         return;
     }
     plan_.escolhidos.push_back(path);
+    plan_.identities.chosen_parents.push_back(parent_identity(at.item));
     chosen_item(path, form, at);
 }
 
@@ -196,6 +233,7 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
     if (is_root(path, form, at)) return refuse_protected(path, ProtectionKind::raiz);
     if (const ProtectedEntry* e = protection(form, at)) return refuse_protected(path, e->kind);
     if (!at.info) return refuse_error(path, at.info.error());
+    if (const ProtectedEntry* e = protection_by_identity(at)) return refuse_protected(path, e->kind);
     // Without its canonical form the item's protection cannot be told: leave it alone.
     if (!at.canonical) return refuse_error(path, at.canonical.error());
     const EntryInfo& info = *at.info;
@@ -204,7 +242,7 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
         return refuse(path, RefusalReason::missing());
     if (info.kind == EntryKind::Symlink || info.kind == EntryKind::Special) {
         // A shortcut is deleted by its own name: "link/" would name the link's target.
-        plan_.atalhos.emplace_back(at.item);
+        add_shortcut(std::string(at.item), info);
         return;
     }
     // For a file, the item is the path itself ("file/" was refused above).
@@ -227,6 +265,20 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
     run();
 }
 
+void PlanWalk::add_shortcut(std::string path, const EntryInfo& info) {
+    plan_.atalhos.push_back(std::move(path));
+    plan_.identities.atalhos.push_back(info.identity());
+}
+
+// The folder that holds a chosen item, as its path names it (links followed).
+std::optional<plataforma::FileIdentity> PlanWalk::parent_identity(std::string_view item) const {
+    const std::size_t slash = item.rfind('/');
+    const std::string folder = slash == std::string_view::npos ? "." : slash == 0 ? "/" : std::string(item.substr(0, slash));
+    auto id = plataforma::identity_of(folder);
+    if (!id) return std::nullopt;
+    return *id;
+}
+
 void PlanWalk::file_item(const Folder& folder, const std::string& name, const std::string& path,
                          const EntryInfo& info) {
     const std::uint64_t size = info.size;
@@ -236,6 +288,7 @@ void PlanWalk::file_item(const Folder& folder, const std::string& name, const st
     if (probe->links >= 2) return refuse(path, RefusalReason::several_names(probe->links));
     const bool uncertain = probe->compressed || probe->encrypted || probe->sparse;
     plan_.itens.push_back(PlanItem{path, size, std::move(probe->streams), uncertain});
+    plan_.identities.itens.push_back(info.identity());
     plan_.bytes += size;
     plan_.limpar_espaco_depois = plan_.limpar_espaco_depois || uncertain;
 }
@@ -247,7 +300,7 @@ void PlanWalk::enter(Folder folder, const EntryInfo& info) {
     if (!names) return refuse_error(path_, names.error());
     std::sort(names->begin(), names->end());  // byte order: "B.txt" before "a.txt", "a" before "a.txt"
     if (stack_.size() >= kOpenFolders) stack_[stack_.size() - kOpenFolders].folder.close();
-    stack_.push_back(Frame{std::move(folder), info.device, info.inode, std::move(*names), 0, path_.size(),
+    stack_.push_back(Frame{std::move(folder), info.device, info.inode, info.identity(), std::move(*names), 0, path_.size(),
                            canonical_.size()});
 }
 
@@ -271,11 +324,10 @@ void PlanWalk::step() {
     auto info = plataforma::entry_info(top.folder, name);
     if (!info) return refuse_error(path_, info.error());
     const bool mount = info->mount_root || (!info->mount_root_known && info->device != top.device);
-    if (mount || info->kind == EntryKind::Symlink || info->kind == EntryKind::Special) {
-        plan_.atalhos.push_back(path_);
-        return;
-    }
+    if (mount || info->kind == EntryKind::Symlink || info->kind == EntryKind::Special) return add_shortcut(path_, *info);
     if (info->kind == EntryKind::File) return file_item(top.folder, name, path_, *info);
+    // A protected folder met under another name (a bind mount the kernel could not tell).
+    if (const ProtectedEntry* e = protected_identity(info->identity())) return refuse_protected(path_, e->kind);
     auto folder = plataforma::open_folder(top.folder, name, *info);
     if (!folder) return refuse_error(path_, folder.error());
     enter(std::move(*folder), *info);  // `top` may move: not used after this
@@ -286,6 +338,7 @@ void PlanWalk::leave() {
     Frame done = std::move(stack_.back());
     stack_.pop_back();
     plan_.pastas.push_back(path_.substr(0, done.path_length));
+    plan_.identities.pastas.push_back(done.identity);
     listed_.emplace(canonical_.substr(0, done.canonical_length), std::move(done.names));
     if (stack_.empty() || stack_.back().folder.is_open()) return;
     Frame& parent = stack_.back();

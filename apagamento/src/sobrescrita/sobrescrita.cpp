@@ -15,18 +15,24 @@ using plataforma::ExclusiveFile;
 
 constexpr std::uint64_t kLengthGrain = 4096;
 
-// Writes every pass over [0, length); nullopt when all were written and flushed.
-std::optional<OverwriteOutcome> write_passes(ExclusiveFile& file, std::uint64_t length, EraseMethod method,
+// Writes every pass over [0, length); nullopt when all were written and flushed. No chunk
+// crosses the file's own end (`size`): on a full file system the growth to `length` is what
+// fails, and by then every original byte has been overwritten.
+std::optional<OverwriteOutcome> write_passes(ExclusiveFile& file, std::uint64_t size, std::uint64_t length,
+                                             EraseMethod method,
                                              std::uint64_t seed, const std::atomic<bool>& cancel,
                                              FileProgressSink& sink, std::vector<std::uint8_t>& buffer) {
     const auto passes = method_passes(method);
+    // Rounded up to the stream's 8-byte words; those few bytes stay inside the file's last block.
+    const std::uint64_t own_end = std::min((size + 7) / 8 * 8, length);
     for (std::uint64_t p = 0; p < passes.size(); ++p) {
         sink.begin_pass(p);
         for (std::uint64_t o = 0; o < length;) {
             // Tested before every chunk only: a cancelled file keeps what was written and is
             // neither flushed again nor truncated.
             if (cancel.load()) return OverwriteOutcome::cancelled();
-            const std::size_t c = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - o));
+            const std::uint64_t end = o < own_end ? own_end : length;
+            const std::size_t c = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - o));
             const std::span<std::uint8_t> chunk(buffer.data(), c);
             fill_pass_block(seed, passes[p], p, o, chunk);
             if (auto w = plataforma::write_all_at(file, o, chunk); !w) return OverwriteOutcome::failed(w.error());
@@ -120,8 +126,9 @@ OverwriteOutcome overwrite_file(const std::filesystem::path& path, Verify verify
 
 OverwriteOutcome overwrite_file_at(int folder, const std::string& name, const std::string& path, Verify verify,
                                    EraseMethod method, std::uint64_t seed, const std::atomic<bool>& cancel,
-                                   FileProgressSink& sink) {
-    return overwrite_opened(plataforma::open_exclusive_at(folder, name, path), verify, method, seed, cancel, sink);
+                                   FileProgressSink& sink, std::optional<plataforma::FileIdentity> expected) {
+    return overwrite_opened(plataforma::open_exclusive_at(folder, name, path, expected), verify, method, seed, cancel,
+                            sink);
 }
 
 OverwriteOutcome overwrite_opened(plataforma::Result<ExclusiveFile> opened, Verify verify, EraseMethod method,
@@ -134,7 +141,7 @@ OverwriteOutcome overwrite_opened(plataforma::Result<ExclusiveFile> opened, Veri
     const std::uint64_t length = overwrite_length(*size);
     std::vector<std::uint8_t> buffer(overwrite_buffer_size(length));  // one buffer for every pass and the read-back
 
-    if (auto stop = write_passes(file, length, method, seed, cancel, sink, buffer)) return *stop;
+    if (auto stop = write_passes(file, *size, length, method, seed, cancel, sink, buffer)) return *stop;
     if (verify == Verify::LastPass && length > 0)
         if (auto stop = read_back(file, length, method, seed, buffer)) return *stop;
 

@@ -141,6 +141,16 @@ TEST(PlanWalk, SortedDepthFirstChildrenBeforeParentsShortcutsUnfollowed) {
         want.atalhos = {t / "fifo", t / "link"};
         if (root) want.atalhos.insert(want.atalhos.begin(), t / "dev");
         want.bytes = 11;
+        // Each planned item, folder and shortcut is bound to what was found under its path.
+        const auto identity = [](const std::string& path) {
+            struct stat st {};
+            EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+            return plataforma::FileIdentity{st.st_dev, st.st_ino};
+        };
+        for (const auto& item : want.itens) want.identities.itens.push_back(identity(item.caminho));
+        for (const auto& folder : want.pastas) want.identities.pastas.push_back(identity(folder));
+        for (const auto& shortcut : want.atalhos) want.identities.atalhos.push_back(identity(shortcut));
+        want.identities.chosen_parents = {identity(t.root() + "/..")};
         EXPECT_EQ(plan, want) << chosen;
         EXPECT_EQ(log.asked, (std::vector<std::string>{t / "B.txt", t / "a", t / "a.txt", t / "sub/z"}));
     }

@@ -82,8 +82,10 @@ TEST(OverwriteFile, WritesEachSizeAtItsLengthInItsChunks) {
         {0, {}},
         {4095, {{0, 4095}}},
         {4096, {{0, 4096}}},
-        {4097, {{0, 8192}}},
-        {3 * MiB + 1, {{0, MiB}, {MiB, MiB}, {2 * MiB, MiB}, {3 * MiB, 4096}}},
+        // No chunk crosses the file's own end (rounded up to the stream's 8-byte words): every
+        // original byte is written before the file grows, even where growing fails.
+        {4097, {{0, 4104}, {4104, 4088}}},
+        {3 * MiB + 1, {{0, MiB}, {MiB, MiB}, {2 * MiB, MiB}, {3 * MiB, 8}, {3 * MiB + 8, 4088}}},
     };
     teste::TempDir dir;
     for (const SizeCase& c : cases) {

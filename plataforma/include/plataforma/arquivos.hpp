@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,22 @@
 struct statx;
 
 namespace plataforma {
+
+// What an item is, whatever names it: its file system, its inode there and, where the file
+// system keeps one, its creation time, which tells a new item from an old one whose freed inode
+// number it reuses. A creation time that one side does not know is not compared.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t birth = 0;  // nanoseconds since 1970; 0 when unknown
+    bool operator==(const FileIdentity& o) const {
+        return device == o.device && inode == o.inode && (birth == 0 || o.birth == 0 || birth == o.birth);
+    }
+};
+// The identity a statx answer gives (STATX_INO, and STATX_BTIME where the file system has it).
+[[nodiscard]] FileIdentity identity_of(const struct ::statx& answer);
+// The identity of an open descriptor.
+[[nodiscard]] Result<FileIdentity> identity_of_descriptor(int fd);
 
 // A regular file opened for reading and writing with write-through, never through a link,
 // and held against other processes by a write lease where the file system offers one.
@@ -34,7 +51,8 @@ public:
     [[nodiscard]] bool leased() const { return leased_; }
 
 private:
-    friend Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, const std::string& path);
+    friend Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, const std::string& path,
+                                                   std::optional<FileIdentity> expected);
     explicit ExclusiveFile(int descriptor) : fd_(descriptor) {}
     void close_now();
     int fd_ = -1;
@@ -46,8 +64,10 @@ private:
 // ELOOP, a folder EISDIR); fails with kind InUse while another process holds the file open.
 [[nodiscard]] Result<ExclusiveFile> open_exclusive(const std::filesystem::path& path);
 // The same for the entry `name` of the open folder `folder` (a descriptor, or AT_FDCWD);
-// `path` is what an error names.
-[[nodiscard]] Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, const std::string& path);
+// `path` is what an error names. With `expected`, an entry that is no longer that item fails
+// as Changed (MountPoint when something is mounted over it) before anything is opened for writing.
+[[nodiscard]] Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, const std::string& path,
+                                                      std::optional<FileIdentity> expected = std::nullopt);
 [[nodiscard]] Result<std::uint64_t> file_size(const ExclusiveFile& file);
 // Writes all bytes at `offset` (interrupted writes are retried; a write that takes nothing is
 // the error "failed to write whole buffer").
@@ -108,7 +128,11 @@ struct PathStatus {
 // Gives the owner write permission to the regular file `name` of the open folder `folder`
 // when it lacks it (the counterpart of clearing a read-only attribute). The change is made on
 // the opened file, never by path, and a link is never followed; `path` is what an error names.
-[[nodiscard]] Result<void> grant_owner_write_at(int folder, const std::string& name, const std::string& path);
+// With `expected`, an entry that is no longer that item is left as it is (Changed).
+[[nodiscard]] Result<void> grant_owner_write_at(int folder, const std::string& name, const std::string& path,
+                                                std::optional<FileIdentity> expected = std::nullopt);
+// The identity of what `path` leads to, links followed.
+[[nodiscard]] Result<FileIdentity> identity_of(const std::string& path);
 
 // Removes the folder at `path` and everything below it. Links are removed, never followed,
 // and folders of other file systems mounted inside are not entered. Keeps going past failures

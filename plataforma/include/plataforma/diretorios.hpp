@@ -35,6 +35,10 @@ struct EntryInfo {
     // The rest of the same read (link count, allocation, compressed, encrypted): what a file
     // probe needs, so a walk never reads an entry twice.
     FileAttributes attributes;
+
+    std::uint64_t birth = 0;   // creation time where the file system keeps one (see FileIdentity)
+
+    [[nodiscard]] FileIdentity identity() const { return {device, inode, birth}; }
 };
 
 // An open folder, used as the base of descriptor-relative calls. Move-only; closes on
@@ -43,6 +47,7 @@ class Folder {
 public:
     Folder() = default;
     Folder(int fd, std::uint64_t device, std::uint64_t inode) : fd_(fd), device_(device), inode_(inode) {}
+    Folder(int fd, FileIdentity id) : fd_(fd), device_(id.device), inode_(id.inode), birth_(id.birth) {}
     Folder(Folder&& other) noexcept;
     Folder& operator=(Folder&& other) noexcept;
     Folder(const Folder&) = delete;
@@ -56,6 +61,7 @@ public:
     [[nodiscard]] int fd() const;
     [[nodiscard]] std::uint64_t device() const { return device_; }
     [[nodiscard]] std::uint64_t inode() const { return inode_; }
+    [[nodiscard]] FileIdentity identity() const { return {device_, inode_, birth_}; }
     // Closes now; close(2) of a folder descriptor has nothing to report worth acting on.
     void close() noexcept;
 
@@ -64,6 +70,7 @@ private:
     bool working_ = false;
     std::uint64_t device_ = 0;
     std::uint64_t inode_ = 0;
+    std::uint64_t birth_ = 0;
 };
 
 // One statx of `name` relative to `at`, without following a final link (AT_SYMLINK_NOFOLLOW,
@@ -95,10 +102,22 @@ private:
 
 // ---- the erase's steps in a folder -----------------------------------------------------
 
-// Opens the folder `below` inside the folder `base` ("" is `base` itself). Links in `base` are
-// followed, as in any path a user gives; no name in `below` may be a link (ELOOP), so a folder
-// swapped for a link cannot lead outside the tree `base` holds.
-[[nodiscard]] Result<Folder> open_folder_below(const std::string& base, const std::string& below);
+// Opens the folder at `path` as a user names it (links followed). Where the folder may be
+// passed but not listed, it is opened for lookups only, and sync_folder has nothing to sync.
+[[nodiscard]] Result<Folder> open_folder_path(const std::string& path);
+// Opens the folder `name` (one name) of `at` without following a link and without crossing
+// into another mounted file system: a link fails with ELOOP, a mount point as MountPoint.
+// Where the kernel has no openat2 (before Linux 5.6) the same is done with openat, O_NOFOLLOW
+// and a comparison of devices. `path` is what an error names.
+[[nodiscard]] Result<Folder> open_folder_beneath(const Folder& at, const std::string& name, const std::string& path);
+// The identity of the folder at `path` (links followed) and of every folder above it, nearest
+// first, up to the root of the whole tree: what holds the path, whatever path names it.
+[[nodiscard]] Result<std::vector<FileIdentity>> folders_up_from(const std::string& path);
+// Whether the open folder is the root of a mounted file system (unknown before Linux 5.8: no).
+[[nodiscard]] bool is_mount_root(const Folder& folder);
+// Writes the folder's entries to the medium, so a rename or a removal in it survives a power
+// cut. A folder opened for lookups only, or a file system that cannot sync folders, is no error.
+[[nodiscard]] Result<void> sync_folder(const Folder& folder);
 // Whether the entry `name` of `folder` is a folder (not a link to one) that holds nothing;
 // false as well when it cannot be listed.
 [[nodiscard]] bool empty_folder_at(const Folder& folder, const std::string& name);
@@ -107,9 +126,10 @@ private:
 [[nodiscard]] Result<void> remove_file_in(const Folder& folder, const std::string& name, const std::string& path);
 [[nodiscard]] Result<void> remove_folder_in(const Folder& folder, const std::string& name, const std::string& path);
 
-// Fault injection for tests: the installed hook is asked before each entry_info ("statx") and
-// open_folder ("openat") with the entry's name, and returns the errno the call then fails
-// with, or 0 to let it run (root reads every folder, so permissions cannot stage this).
+// Fault injection for tests: the installed hook is asked before each entry_info ("statx"),
+// open_folder ("openat") and open_folder_beneath ("openat2") with the entry's name, and returns
+// the errno the call then fails with, or 0 to let it run (root reads every folder, so
+// permissions cannot stage this). ENOSYS for "openat2" stands for a kernel without it.
 namespace test_hooks {
 struct FolderHooks {
     std::function<int(std::string_view call, std::string_view name)> fail;

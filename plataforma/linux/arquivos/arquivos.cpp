@@ -9,6 +9,7 @@
 #include <mutex>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace plataforma {
@@ -83,11 +84,33 @@ void ExclusiveFile::close_now() {
     leased_ = false;
 }
 
+namespace {
+
+// Whether the open descriptor is the root of a mounted file system (unknown before Linux 5.8: no).
+bool mount_root(int fd) {
+    struct statx sx {};
+    return ::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &sx) == 0 &&
+           (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+}
+
+// Nothing when the descriptor is the expected item; else why not.
+std::optional<IoError> not_expected(int fd, std::optional<FileIdentity> expected, const std::string& path) {
+    if (!expected) return std::nullopt;
+    const auto now = identity_of_descriptor(fd);
+    if (!now) return now.error();
+    if (*now == *expected) return std::nullopt;
+    return IoError::from_errno_as(mount_root(fd) ? EBUSY : ESTALE,
+                                  mount_root(fd) ? ErrorKind::MountPoint : ErrorKind::Changed, "open", path);
+}
+
+}  // namespace
+
 Result<ExclusiveFile> open_exclusive(const std::filesystem::path& path) {
     return open_exclusive_at(AT_FDCWD, path.string(), path.string());
 }
 
-Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, const std::string& path) {
+Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, const std::string& path,
+                                        std::optional<FileIdentity> expected) {
     // The C string would end at the NUL and name another entry.
     if (name.find('\0') != std::string::npos) return std::unexpected(IoError::from_errno(EINVAL, "open", path));
     // First a handle that opens nothing (O_PATH): a device node or FIFO put in the file's place
@@ -100,6 +123,10 @@ Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, con
     if (!stated) {
         (void)::close(handle);
         return std::unexpected(IoError::from_errno(stat_code, "fstat", path));
+    }
+    if (auto other = not_expected(handle, expected, path)) {
+        (void)::close(handle);
+        return std::unexpected(std::move(*other));
     }
     if (S_ISLNK(seen.st_mode) || S_ISDIR(seen.st_mode)) {
         (void)::close(handle);
@@ -283,7 +310,28 @@ Result<PathStatus> path_status(const std::string& path) {
     return status;
 }
 
-Result<void> grant_owner_write_at(int folder, const std::string& name, const std::string& path) {
+FileIdentity identity_of(const struct ::statx& sx) {
+    FileIdentity id{makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino, 0};
+    if (sx.stx_mask & STATX_BTIME)
+        id.birth = static_cast<std::uint64_t>(sx.stx_btime.tv_sec) * 1'000'000'000ULL + sx.stx_btime.tv_nsec;
+    return id;
+}
+
+Result<FileIdentity> identity_of_descriptor(int fd) {
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &sx) != 0)
+        return std::unexpected(last_error("statx"));
+    return identity_of(sx);
+}
+
+Result<FileIdentity> identity_of(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::unexpected(last_error("stat", path));
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+Result<void> grant_owner_write_at(int folder, const std::string& name, const std::string& path,
+                                  std::optional<FileIdentity> expected) {
     if (name.find('\0') != std::string::npos) return std::unexpected(IoError::from_errno(EINVAL, "open", path));
     // Reading is the plain way in; a file the user may not even read is reached through an
     // O_PATH descriptor and changed through its /proc link, which names that very inode.
@@ -297,6 +345,7 @@ Result<void> grant_owner_write_at(int folder, const std::string& name, const std
     struct stat st {};
     Result<void> result;
     if (::fstat(fd, &st) != 0) result = std::unexpected(last_error("fstat", path));
+    else if (auto other = not_expected(fd, expected, path)) result = std::unexpected(std::move(*other));
     else if (!S_ISREG(st.st_mode)) result = std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "not a regular file"));
     else if (!(st.st_mode & S_IWUSR)) {
         const mode_t mode = (st.st_mode & 07777) | S_IWUSR;

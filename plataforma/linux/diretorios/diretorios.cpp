@@ -47,7 +47,7 @@ EntryKind kind_of_mode(unsigned mode) {
 
 Folder::Folder(Folder&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), working_(std::exchange(other.working_, false)),
-      device_(other.device_), inode_(other.inode_) {}
+      device_(other.device_), inode_(other.inode_), birth_(other.birth_) {}
 
 Folder& Folder::operator=(Folder&& other) noexcept {
     if (this != &other) {
@@ -56,6 +56,7 @@ Folder& Folder::operator=(Folder&& other) noexcept {
         working_ = std::exchange(other.working_, false);
         device_ = other.device_;
         inode_ = other.inode_;
+        birth_ = other.birth_;
     }
     return *this;
 }
@@ -80,7 +81,7 @@ Result<EntryInfo> entry_info(const Folder& at, const std::string& n) {
     struct statx sx {};
     // Only what the walk and its file probe need (asking for less lets network file systems
     // answer from cache), in one call so that a walk plans a file from this read alone.
-    if (::statx(at.fd(), n.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, attributes_statx_mask() | STATX_INO,
+    if (::statx(at.fd(), n.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, attributes_statx_mask() | STATX_INO | STATX_BTIME,
                 &sx) != 0)
         return std::unexpected(last_error("statx", n));
     EntryInfo info;
@@ -89,6 +90,7 @@ Result<EntryInfo> entry_info(const Folder& at, const std::string& n) {
     info.size = sx.stx_size;
     info.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
     info.inode = sx.stx_ino;
+    info.birth = identity_of(sx).birth;
     info.mount_root_known = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0;
     info.mount_root = info.mount_root_known && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
     return info;
@@ -191,32 +193,97 @@ Result<void> remove_in(const Folder& folder, const std::string& name, int flags,
 
 }  // namespace
 
-Result<Folder> open_folder_below(const std::string& base, const std::string& below) {
-    const std::string from = base.empty() ? "." : base;
-    const int top = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (top < 0) return std::unexpected(last_error("open", from));
-    int fd = top;
-    if (!below.empty()) {
-        const std::string path = from + "/" + below;
-        if (has_nul(below)) {
-            (void)::close(top);
-            return std::unexpected(nul_in_path("openat2", path));
-        }
-        open_how how{};
-        how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-        how.resolve = RESOLVE_NO_SYMLINKS;
-        fd = static_cast<int>(::syscall(SYS_openat2, top, below.c_str(), &how, sizeof how));
-        const int code = errno;
-        (void)::close(top);
-        if (fd < 0) return std::unexpected(IoError::from_errno(code, "openat2", path));
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        IoError e = last_error("fstat", from);
+
+namespace {
+
+Result<Folder> adopt(int fd, const std::string& path) {
+    auto id = identity_of_descriptor(fd);
+    if (!id) {
         (void)::close(fd);
-        return std::unexpected(std::move(e));
+        return std::unexpected(IoError::from_errno(id.error().os_code().value_or(EIO), "statx", path));
     }
-    return Folder(fd, st.st_dev, st.st_ino);
+    return Folder(fd, *id);
+}
+
+// openat2 with the given resolve flags; ENOSYS where the kernel has none (or a test says so).
+int open_resolved(const Folder& at, const std::string& name, std::uint64_t resolve) {
+    if (const int e = injected_failure("openat2", name)) {
+        errno = e;
+        return -1;
+    }
+    open_how how{};
+    how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    how.resolve = resolve;
+    return static_cast<int>(::syscall(SYS_openat2, at.fd(), name.c_str(), &how, sizeof how));
+}
+
+}  // namespace
+
+Result<Folder> open_folder_path(const std::string& path) {
+    if (has_nul(path)) return std::unexpected(nul_in_path("open", path));
+    const std::string p = path.empty() ? "." : path;
+    int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::open(p.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::unexpected(last_error("open", p));
+    return adopt(fd, p);
+}
+
+Result<Folder> open_folder_beneath(const Folder& at, const std::string& name, const std::string& path) {
+    if (has_nul(name) || name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return std::unexpected(IoError::from_errno(EINVAL, "openat2", path));
+    int fd = open_resolved(at, name, RESOLVE_NO_SYMLINKS | RESOLVE_NO_XDEV | RESOLVE_NO_MAGICLINKS);
+    if (fd < 0 && errno == ENOSYS) {
+        // No openat2: one name, never through a link, and the device compared by hand.
+        fd = ::openat(at.fd(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && st.st_dev != at.device()) {
+                (void)::close(fd);
+                fd = -1;
+                errno = EXDEV;
+            }
+        }
+    }
+    if (fd < 0) {
+        const int code = errno;
+        if (code == EXDEV) return std::unexpected(IoError::from_errno_as(code, ErrorKind::MountPoint, "openat2", path));
+        return std::unexpected(IoError::from_errno(code, "openat2", path));
+    }
+    return adopt(fd, path);
+}
+
+Result<std::vector<FileIdentity>> folders_up_from(const std::string& path) {
+    if (has_nul(path)) return std::unexpected(nul_in_path("open", path));
+    int fd = ::open(path.empty() ? "." : path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::unexpected(last_error("open", path));
+    std::vector<FileIdentity> up;
+    // ".." of the root is the root itself; the bound only guards against a file system that lies.
+    for (int level = 0; level < 4096; ++level) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) break;
+        const FileIdentity here{st.st_dev, st.st_ino};
+        if (!up.empty() && up.back() == here) break;
+        up.push_back(here);
+        const int above = ::openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        (void)::close(fd);
+        fd = above;
+        if (fd < 0) break;
+    }
+    if (fd >= 0) (void)::close(fd);
+    return up;
+}
+
+bool is_mount_root(const Folder& folder) {
+    struct statx sx {};
+    return ::statx(folder.fd(), "", AT_EMPTY_PATH, STATX_BASIC_STATS, &sx) == 0 &&
+           (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+}
+
+Result<void> sync_folder(const Folder& folder) {
+    if (::fsync(folder.fd()) == 0) return {};
+    // EBADF: opened for lookups only; EINVAL: a file system that syncs no folders.
+    if (errno == EBADF || errno == EINVAL) return {};
+    return std::unexpected(last_error("fsync"));
 }
 
 bool empty_folder_at(const Folder& folder, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -219,7 +220,7 @@ TEST(EraseSteps, RemovalNamesTheEntryNotWhatItPointsTo) {
     std::ofstream(target / "keep") << "k";
     fs::create_directory_symlink(target, dir.path() / "folder-link");
     fs::create_directory(dir.path() / "empty");
-    auto here = open_folder_below(dir.path().string(), "");
+    auto here = open_folder_path(dir.path().string());
     ASSERT_TRUE(here);
 
     ASSERT_TRUE(remove_file_in(*here, "folder-link", "folder-link"));
@@ -241,7 +242,11 @@ TEST(EraseSteps, AFolderBelowIsReachedWithoutAnyLink) {
     fs::create_directory_symlink(dir.path() / "real", dir.path() / "via");
     fs::create_directory_symlink(dir.path() / "real/a", dir.path() / "real/link-a");
 
-    auto reached = open_folder_below((dir.path() / "via").string(), "a/b");
+    auto via = open_folder_path((dir.path() / "via").string());
+    ASSERT_TRUE(via);
+    auto a = open_folder_beneath(*via, "a", "a");
+    ASSERT_TRUE(a);
+    auto reached = open_folder_beneath(*a, "b", "a/b");
     ASSERT_TRUE(reached) << reached.error().text();
     const auto status = entry_info(*reached, "f");
     ASSERT_TRUE(status);
@@ -251,9 +256,40 @@ TEST(EraseSteps, AFolderBelowIsReachedWithoutAnyLink) {
     EXPECT_TRUE(empty_folder_at(*reached, "."));
     EXPECT_FALSE(remove_file_in(*reached, "../b", "../b"));  // one name only
 
-    for (const char* below : {"link-a", "link-a/b"}) {
-        const auto refused = open_folder_below((dir.path() / "real").string(), below);
-        ASSERT_FALSE(refused) << below;
-        EXPECT_EQ(refused.error().os_code(), ELOOP) << below;
+    auto real = open_folder_path((dir.path() / "real").string());
+    ASSERT_TRUE(real);
+    EXPECT_FALSE(open_folder_beneath(*real, "link-a", "link-a"));
+}
+
+// With openat2 and without it (a kernel before 5.6), a folder below is reached by one name,
+// never through a link and never into another mounted file system.
+TEST(EraseSteps, AFolderBeneathIsNeverALinkNorAMountPoint) {
+    TempFolder t;
+    fs::create_directories(t / "d/in");
+    fs::create_directory(t / "m");
+    fs::create_directory_symlink(t / "d", t / "link");
+    const bool root = ::geteuid() == 0;
+    const bool mounted = root && ::mount("tmpfs", (t / "m").c_str(), "tmpfs", 0, "size=64k") == 0;
+    for (const bool without_openat2 : {false, true}) {
+        SCOPED_TRACE(without_openat2 ? "openat and a device check" : "openat2");
+        test_hooks::FolderHooks hooks{
+            [](std::string_view call, std::string_view) { return call == "openat2" ? ENOSYS : 0; }};
+        if (without_openat2) test_hooks::install_folder_hooks(&hooks);
+        auto top = open_folder_path(t.path().string());
+        ASSERT_TRUE(top);
+        auto d = open_folder_beneath(*top, "d", "d");
+        ASSERT_TRUE(d) << d.error().text();
+        EXPECT_EQ(d->identity(), entry_info(*top, "d")->identity());
+        EXPECT_TRUE(open_folder_beneath(*d, "in", "d/in"));
+        EXPECT_EQ(open_folder_beneath(*top, "link", "link").error().os_code(), ENOTDIR);  // O_DIRECTORY meets the link itself
+        EXPECT_EQ(open_folder_beneath(*top, "d/in", "d/in").error().os_code(), EINVAL);  // one name only
+        if (mounted) {
+            EXPECT_EQ(open_folder_beneath(*top, "m", "m").error().kind(), ErrorKind::MountPoint);
+        }
+        test_hooks::install_folder_hooks(nullptr);
     }
+    if (mounted) {
+        EXPECT_EQ(::umount2((t / "m").c_str(), 0), 0);
+    }
+    if (!mounted) GTEST_SKIP() << "the mount-point half needs root to mount a tmpfs";
 }

@@ -14,6 +14,7 @@ import {
   type PreviewStart,
   type ScreenOptions,
 } from './preview';
+import { wait } from './preview/state';
 import type {
   About,
   AnswerOf,
@@ -54,6 +55,14 @@ export function startPlatform(): Platform {
 /** The preview's options for a screen being created; inside the shell none ever act. */
 export function screenOptions(): ScreenOptions {
   return inShell ? NO_OPTIONS : previewScreenOptions();
+}
+
+/**
+ * The preview's own pause before a screen acts on its address options (pressing a start
+ * button), on the preview's clock, so a test can drive it. Inside the shell no option acts.
+ */
+export function previewPause(ms: number): Promise<void> {
+  return wait(ms);
 }
 
 /** The preview's sample paths for its sample button; inside the shell there is none. */

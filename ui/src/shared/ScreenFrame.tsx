@@ -5,13 +5,15 @@ export interface ScreenFrameProps {
   children: ComponentChildren;
   /** Layers over the whole screen (a confirmation), outside the scroll area. */
   camada?: ComponentChildren;
+  /** The column spans the stage (two panes side by side). */
+  wide?: boolean;
 }
 
-export function ScreenFrame({ children, camada }: ScreenFrameProps) {
+export function ScreenFrame({ children, camada, wide = false }: ScreenFrameProps) {
   return (
     <section class="screen active">
       <div class="scroll">
-        <div class="wrap">{children}</div>
+        <div class={wide ? 'wrap wide' : 'wrap'}>{children}</div>
       </div>
       {camada}
     </section>

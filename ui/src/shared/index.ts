@@ -3,5 +3,5 @@ export { PathText, ConsentCheck, MethodChooser, ErrorBox } from './controls';
 export { ConfirmDialog, typedConfirms, CONFIRM_WORD, type ConfirmTarget } from './ConfirmDialog';
 export { ModalCard } from './ModalCard';
 export { METHOD_TABLE, methodName } from './methods';
-export { baseName, parentPath, uiList, setPathStyle, pathSeparator } from './paths';
+export { baseName, parentPath, uiList, setPathStyle, pathSeparator, systemName } from './paths';
 export { ScreenFrame, ScreenHead } from './ScreenFrame';

@@ -9,6 +9,11 @@ export function setPathStyle(windows: boolean): void {
   windowsPaths = windows;
 }
 
+/** The operating system the program runs on, as `sobre` said; a name, the same in every language. */
+export function systemName(): string {
+  return windowsPaths ? 'Windows' : 'Linux';
+}
+
 export function pathSeparator(): string {
   return windowsPaths ? '\\' : '/';
 }

@@ -5,10 +5,10 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import * as i18n from '../../src/i18n';
-import type { LanguageCode, TextArgs } from '../../src/i18n';
+import type { LanguageCode } from '../../src/i18n';
 import { clockOf, launch, openPage, quiet, type OpenOptions } from './harness';
 import { serve, type Served } from './server';
+import { wordsOf } from './words';
 
 const ui = fileURLToPath(new URL('../..', import.meta.url));
 
@@ -44,21 +44,6 @@ const planningAfterClick = (p: Page, sel: string) =>
   );
 const railDisabled = (p: Page) =>
   p.locator('.nav-b').evaluateAll((bs) => bs.map((b) => (b as HTMLButtonElement).disabled));
-
-// The tests run side by side: each makes its texts in its own language within one call.
-function wordsOf(language: LanguageCode) {
-  const inLanguage =
-    <A extends unknown[]>(f: (...a: A) => string) =>
-    (...a: A) => {
-      i18n.storeLanguage(language, false);
-      return f(...a);
-    };
-  return {
-    uiText: inLanguage((id: string, args?: TextArgs) => i18n.uiText(id, args)),
-    uiCount: inLanguage(i18n.uiCount),
-    uiSize: inLanguage(i18n.uiSize),
-  };
-}
 
 describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
   const { uiText, uiCount, uiSize } = wordsOf(language);

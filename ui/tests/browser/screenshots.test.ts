@@ -141,6 +141,73 @@ const STATES: State[] = [
   { name: 'vender', query: '?tela=vender', reach: (p) => p.waitForSelector('.passos-ol') },
 ];
 
+/** The bar's percent reached in the running view, in any language. */
+const atPercent = (p: Page, percent: number) =>
+  p.waitForFunction((want) => document.querySelector('.bigpct')?.firstChild?.textContent === want, String(percent));
+
+const tick = (p: Page) => p.click('.modal .consent');
+const typeWord = (p: Page) => p.fill('#digite', 'APAGAR');
+
+const DRIVE_STATES: State[] = [
+  { name: 'espaco-unidades', query: '?tela=espaco', reach: (p) => p.waitForSelector('.disk[aria-checked="true"]') },
+  {
+    name: 'espaco-ssd',
+    query: '?tela=espaco&admin&unidade=C:',
+    reach: async (p) => {
+      await p.click('.screen .card.bloco .btn-primary');
+      await p.waitForSelector('.summary-box');
+    },
+  },
+  {
+    name: 'espaco-flash',
+    query: '?tela=espaco&unidade=F:',
+    reach: async (p) => {
+      await p.click('.screen .card.bloco .btn-primary');
+      await p.waitForSelector('.erro-box');
+    },
+  },
+  { name: 'espaco-confirmar', query: '?tela=espaco&apagar', reach: (p) => p.waitForSelector('.modal').then(() => tick(p)) },
+  {
+    name: 'espaco-limpando',
+    query: '?tela=espaco&apagar&parar=0.5',
+    reach: async (p) => {
+      await tick(p);
+      await p.click('.modal .btn-perigo');
+      await atPercent(p, 48);
+    },
+  },
+  {
+    name: 'espaco-pronto',
+    query: '?tela=espaco&apagar',
+    reach: async (p) => {
+      await tick(p);
+      await p.click('.modal .btn-perigo');
+      await p.waitForSelector('.pronto-cab');
+    },
+  },
+  { name: 'disco-lista', query: '?tela=disco', reach: (p) => p.waitForSelector('.drow[aria-selected="true"]') },
+  { name: 'disco-bloqueado', query: '?tela=disco&admin&disco=0', reach: (p) => p.waitForSelector('.dpanel .summary-box') },
+  { name: 'disco-confirmar', query: '?tela=disco&admin&apagar', reach: (p) => p.waitForSelector('.modal').then(() => typeWord(p)) },
+  {
+    name: 'disco-apagando',
+    query: '?tela=disco&admin&apagar&parar=0.5',
+    reach: async (p) => {
+      await typeWord(p);
+      await p.click('.modal .btn-perigo');
+      await atPercent(p, 50);
+    },
+  },
+  {
+    name: 'disco-pronto',
+    query: '?tela=disco&admin&apagar',
+    reach: async (p) => {
+      await typeWord(p);
+      await p.click('.modal .btn-perigo');
+      await p.waitForSelector('.pronto-cab');
+    },
+  },
+];
+
 let browser: Browser;
 let served: Served;
 
@@ -223,9 +290,9 @@ async function walk(language: string, states: State[]): Promise<string[]> {
 }
 
 /** The states in runs that start from an address of their own. */
-function runs(): State[][] {
+function runs(states: State[]): State[][] {
   const out: State[][] = [];
-  for (const state of STATES) {
+  for (const state of states) {
     if (state.query !== null || out.length === 0) out.push([state]);
     else out[out.length - 1]?.push(state);
   }
@@ -233,7 +300,7 @@ function runs(): State[][] {
 }
 
 describe.concurrent.each(LANGUAGES.map((l) => l.code))('in %s', (language) => {
-  it.each(runs().map((states) => [states.map((s) => s.name).join(', '), states] as const))(
+  it.each([...runs(STATES), ...runs(DRIVE_STATES)].map((states) => [states.map((s) => s.name).join(', '), states] as const))(
     '%s show whole at 1024 × 560 without a complaint from the page',
     async (_, states) => {
       expect((await walk(language, states)).join('\n')).toBe('');

@@ -1,7 +1,8 @@
 // The developer preview's side of the bridge: answers every command when the page runs without
 // the shell, after fixed delays, in exactly the back end's shapes, so screens cannot tell.
 import { PRODUCT_ADDRESS } from '../../settings';
-import type { AnswerOf, ArgsOf, CommandName, FileProgress } from '../types';
+import type { AnswerOf, ArgsOf, CommandName, DiskProgress, FileProgress, SpaceProgress } from '../types';
+import { sampleDisks, sampleDrives, simulateDiskErase, simulateFreeSpaceWipe, simulateRetrim } from './drives';
 import { SAMPLE_CERTIFICATES, SAMPLE_LIST, samplePick, sampleBin, samplePlan, simulateFileErase } from './files';
 import { present, previewState, value, wait } from './state';
 
@@ -48,6 +49,7 @@ export async function previewCommand<K extends CommandName>(
   onProgress?: (payload: unknown) => void,
 ): Promise<AnswerOf<K>> {
   const a = args as Record<string, unknown>;
+  const report = onProgress ?? (() => undefined);
   switch (name) {
     case 'sobre':
       return {
@@ -70,9 +72,23 @@ export async function previewCommand<K extends CommandName>(
       await wait(300);
       return sampleBin() as AnswerOf<K>;
     case 'apagar': {
-      const report = (onProgress ?? (() => undefined)) as (p: FileProgress) => void;
       const { id, metodo, conferir } = args as ArgsOf<'apagar'>;
-      return (await simulateFileErase(id, metodo, conferir, report)) as AnswerOf<K>;
+      return (await simulateFileErase(id, metodo, conferir, report as (p: FileProgress) => void)) as AnswerOf<K>;
+    }
+    case 'ver_unidades':
+      return (await sampleDrives()) as AnswerOf<K>;
+    case 'limpar_espaco': {
+      const { letra, metodo } = args as ArgsOf<'limpar_espaco'>;
+      return (await simulateFreeSpaceWipe(letra, metodo, report as (p: SpaceProgress) => void)) as AnswerOf<K>;
+    }
+    case 'otimizar_ssd':
+      return (await simulateRetrim()) as AnswerOf<K>;
+    case 'ver_discos':
+      return (await sampleDisks()) as AnswerOf<K>;
+    case 'apagar_disco': {
+      const { numero, id, metodo, conferencia, prepararDepois } = args as ArgsOf<'apagar_disco'>;
+      const onDisk = report as (p: DiskProgress) => void;
+      return (await simulateDiskErase(numero, id, metodo, conferencia, prepararDepois, onDisk)) as AnswerOf<K>;
     }
     case 'certificado':
       await wait(400);
@@ -89,7 +105,7 @@ export async function previewCommand<K extends CommandName>(
     case 'reabrir_como_admin':
       return null as AnswerOf<K>;
     default:
-      // The drive and disk simulations come with their screens.
+      // Only a command added to the contract and not yet to the preview lands here.
       throw `${name}: not available in the preview`;
   }
 }

@@ -1,0 +1,50 @@
+// The disks the back end lists, one row each, erasable ones first as they come.
+import { uiSize, uiText } from '../../i18n';
+import type { DiskInfo } from '../../bridge/types';
+import { Icon, Spinner, uiList } from '../../shared';
+import { diskIcon, diskTypeText, rowChip } from './diskView';
+
+export interface DiskListProps {
+  disks: DiskInfo[] | null;
+  selected: number | null;
+  onEscolher: (numero: number) => void;
+}
+
+export function DiskList({ disks, selected, onEscolher }: DiskListProps) {
+  return (
+    <div class="card dlist" role="listbox" aria-label={uiText('discos')}>
+      {disks === null ? (
+        <div class="vazio lendo">
+          <Spinner size={22} />
+        </div>
+      ) : (
+        disks.map((d) => {
+          const chip = rowChip(d.bloqueio);
+          let sub = `${diskTypeText(d.tipo)} · ${uiSize(d.bytes)}`;
+          if (d.letras.length > 0) sub += ` · ${uiList(d.letras)}`;
+          return (
+            <button
+              key={d.numero}
+              type="button"
+              class="drow"
+              role="option"
+              aria-selected={d.numero === selected ? 'true' : 'false'}
+              onClick={() => onEscolher(d.numero)}
+            >
+              <span class={d.bloqueio === null ? 'ftype perigo' : 'ftype'}>
+                <Icon icon={diskIcon(d)} size={18} />
+              </span>
+              <div>
+                <div class="fname">
+                  <bdi>{d.modelo === '' ? uiText('disco-sem-nome') : d.modelo}</bdi>
+                </div>
+                <div class="fsub">{sub}</div>
+                <span class={chip.cls}>{chip.text}</span>
+              </div>
+            </button>
+          );
+        })
+      )}
+    </div>
+  );
+}

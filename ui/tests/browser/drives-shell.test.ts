@@ -1,0 +1,391 @@
+// The free-space and whole-disk screens inside the shell, on Linux: the page runs its in-shell
+// code against a scripted shell that records every call and answers only when the test says so,
+// so answers can come late, out of order, or after the list has changed.
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { DiskInfo, FreeSpaceResult, VolumeInfo } from '../../src/bridge/types';
+import { launch, openPage, type FakeShell, type ShellAbout } from './harness';
+import { serve, type Served } from './server';
+import { wordsOf } from './words';
+
+const ui = fileURLToPath(new URL('../..', import.meta.url));
+const { uiText, uiCount, uiSize, uiDuration } = wordsOf('pt-BR');
+
+let browser: Browser;
+let served: Served;
+
+beforeAll(async () => {
+  [browser, served] = await Promise.all([launch(), serve(join(ui, 'dist'))]);
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await served?.close();
+});
+
+type Shell = { __shell: FakeShell };
+
+async function inShell(
+  screen: 'espaco' | 'disco',
+  test: (p: Page) => Promise<void>,
+  about: Partial<ShellAbout> = {},
+  viewport = { width: 1280, height: 800 },
+) {
+  const opened = await openPage(browser, `${served.url}/index.html`, { shell: about, viewport });
+  try {
+    await opened.page.click(`.nav-b >> nth=${screen === 'espaco' ? 2 : 3}`);
+    await test(opened.page);
+    expect(await opened.problems()).toEqual([]);
+  } finally {
+    await opened.context.close();
+  }
+}
+
+const sent = (p: Page, command: string) =>
+  p.evaluate((c) => (window as unknown as Shell).__shell.calls(c), command);
+const log = (p: Page) => p.evaluate(() => (window as unknown as Shell).__shell.log);
+const settle = (p: Page, command: string, nth: number, outcome: { ok: unknown } | { err: unknown }) =>
+  p.evaluate(([c, n, o]) => (window as unknown as Shell).__shell.settle(c, n, o), [command, nth, outcome] as const);
+const emit = (p: Page, event: string, payload: unknown) =>
+  p.evaluate(([e, x]) => (window as unknown as Shell).__shell.emit(e, x), [event, payload] as const);
+const listening = (p: Page, event: string) =>
+  p.evaluate((e) => (window as unknown as Shell).__shell.listening(e), event);
+const text = (p: Page, sel: string) => p.locator(sel).first().textContent();
+
+/** Waits until the page has sent `command` `count` times, and gives the arguments. */
+async function sentTimes(p: Page, command: string, count: number) {
+  await expect.poll(async () => (await sent(p, command)).length).toBe(count);
+  return sent(p, command);
+}
+
+const LONG_MOUNT = '/media/ana/PENDRIVE-DA-ANA-COM-AS-FOTOS-DE-2024';
+
+function volume(letra: string, ssd: boolean | null, over: Partial<VolumeInfo> = {}): VolumeInfo {
+  return {
+    letra,
+    rotulo: '',
+    sistema_de_arquivos: 'ext4',
+    total: 100_000_000_000,
+    livre: 40_000_000_000,
+    removivel: false,
+    sistema: false,
+    disco: 0,
+    ssd,
+    ...over,
+  };
+}
+
+const DRIVES: VolumeInfo[] = [
+  volume('/', true, { sistema: true, rotulo: 'raiz' }),
+  volume(LONG_MOUNT, true, { removivel: true, rotulo: 'FOTOS', sistema_de_arquivos: 'exfat' }),
+  volume('/srv', false, { rotulo: 'dados' }),
+];
+
+describe('the free-space screen inside the shell', () => {
+  it('marks a retrim done only for the drive it was asked for, whatever order the answers come in', () =>
+    inShell(
+      'espaco',
+      async (p) => {
+        await sentTimes(p, 'ver_unidades', 1);
+        await settle(p, 'ver_unidades', 0, { ok: DRIVES });
+        await p.waitForSelector('.disk[aria-checked="true"]');
+        expect(await text(p, '.disk[aria-checked="true"] .disk-name')).toBe('/srv dados');
+
+        await p.click('.disk >> nth=0');
+        expect(await p.locator('.disk-tags >> nth=0').textContent()).toBe('LinuxSSD');
+        await p.click('.screen .card.bloco .btn-primary');
+        await p.click('.disk >> nth=1');
+        expect(await p.locator('.screen .card.bloco .btn-primary').isEnabled()).toBe(true);
+        await p.click('.screen .card.bloco .btn-primary');
+        expect(await sentTimes(p, 'otimizar_ssd', 2)).toEqual([{ letra: '/' }, { letra: LONG_MOUNT }]);
+
+        // The answer for "/" arrives while the stick is on screen and its own retrim runs.
+        await settle(p, 'otimizar_ssd', 0, { ok: null });
+        await p.waitForTimeout(100);
+        expect(await p.locator('.summary-box').count()).toBe(0);
+        expect(await p.locator('.screen .card.bloco .btn-primary').isDisabled()).toBe(true);
+        await settle(p, 'otimizar_ssd', 1, { ok: null });
+        await p.waitForSelector('.summary-box');
+        expect(await text(p, '.summary-box')).toBe(uiText('esp-trim-ok', { unidade: LONG_MOUNT }));
+
+        // A late failure for another drive tells what happened, and stops no other spinner.
+        await p.click('.disk >> nth=0');
+        await p.click('.screen .card.bloco .btn-primary');
+        await p.click('.disk >> nth=1');
+        await settle(p, 'otimizar_ssd', 2, { err: { erro: 'abrir', mensagem: 'fstrim: /: a operação não é suportada' } });
+        await p.waitForSelector('.erro-box');
+        expect(await text(p, '.erro-box')).toBe(uiText('err-abrir', { mensagem: 'fstrim: /: a operação não é suportada' }));
+        expect(await p.locator('.screen .card.bloco .btn-primary').isEnabled()).toBe(true);
+      },
+      { admin: true },
+    ));
+
+  it('cuts a long mount point in its middle inside the card, whole on hover, at the smallest window', () =>
+    inShell(
+      'espaco',
+      async (p) => {
+        await sentTimes(p, 'ver_unidades', 1);
+        await settle(p, 'ver_unidades', 0, { ok: DRIVES });
+        const name = p.locator('.disk >> nth=1').locator('.disk-name');
+        await name.waitFor();
+        await p.evaluate(() => document.fonts.ready);
+        expect(await name.getAttribute('title')).toBe(`${LONG_MOUNT} FOTOS`);
+        const fit = () =>
+          p.locator('.disk >> nth=1').evaluate((card) => {
+            const line = card.querySelector('.disk-name') as HTMLElement;
+            const [c, l] = [card.getBoundingClientRect(), line.getBoundingClientRect()];
+            return {
+              inside: l.left >= c.left && l.right <= c.right && line.scrollWidth <= line.clientWidth,
+              letra: (line.querySelector('.letra') as HTMLElement).textContent ?? '',
+            };
+          });
+        const cutAt1024 = await fit();
+        expect(cutAt1024.inside).toBe(true);
+        expect(cutAt1024.letra).toMatch(/^\/me[^…]*…[^…]*2024$/);
+        // A wider window gives the name more room, and it is cut again to fill it.
+        await p.setViewportSize({ width: 1600, height: 800 });
+        await expect.poll(async () => (await fit()).letra.length).toBeGreaterThan(cutAt1024.letra.length);
+        expect((await fit()).inside).toBe(true);
+      },
+      {},
+      { width: 1024, height: 560 },
+    ));
+
+  it('follows the wipe\'s progress, and a fill folder that was never made is not given to the user to delete', () =>
+    inShell('espaco', async (p) => {
+      await sentTimes(p, 'ver_unidades', 1);
+      await settle(p, 'ver_unidades', 0, { ok: DRIVES });
+      await p.click('#comecar-espaco');
+      await p.click('.modal .consent');
+      await p.click('.modal .btn-perigo');
+      expect(await sentTimes(p, 'limpar_espaco', 1)).toEqual([{ letra: '/srv', metodo: 'aleatorio' }]);
+      expect((await log(p)).filter((l) => /andamento_espaco|^limpar_espaco/.test(l))).toEqual([
+        'listen andamento_espaco',
+        'limpar_espaco {"letra":"/srv","metodo":"aleatorio"}',
+      ]);
+      await emit(p, 'andamento_espaco', {
+        passagem: 0, passagens: 1, gravados: 10_000_000_000, livre: 40_000_000_000, segundos: 3, velocidade: 162.5, pequenos: 0,
+      });
+      await expect.poll(() => text(p, '.bigpct')).toBe('25%');
+      expect(await text(p, '.teste-estado')).toBe(`${uiText('x-de-y', { x: uiSize(1e10), y: uiSize(4e10) })}163 MB/s`);
+
+      const failed: FreeSpaceResult = {
+        unidade: '/srv', metodo: 'aleatorio', livre: 40_000_000_000, coberto: 0, pequenos: 0, passagens: 0,
+        cancelado: false, falha: 'não deu para criar a pasta temporária (permissão negada)', limpou: false,
+        inicio: 100, fim: 100, segundos: 0,
+      };
+      await settle(p, 'limpar_espaco', 0, { ok: { trabalho: 4, resultado: failed } });
+      await p.waitForSelector('.pronto-cab');
+      expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('parou-antes'));
+      expect(await text(p, '.pronto-cab .erro-box')).toBe(failed.falha);
+      expect(await text(p, '.pronto-cab .lead')).toBe(
+        [
+          uiText('esp-pronto-texto', { tamanho: uiSize(0), pequenos: uiCount('un-arquivos-pequenos', 0) }),
+          uiText('esp-intocados'),
+          uiText('levou', { tempo: uiDuration(0) }),
+        ].join(' '),
+      );
+      expect(await listening(p, 'andamento_espaco')).toBe(0);
+      expect(await p.locator('.nav-b:disabled').count()).toBe(0);
+
+      // A rejected wipe goes back to the drives and says why; the drives are not read again.
+      await p.click('.pronto-cab ~ .acoes .btn-outline');
+      await p.click('#comecar-espaco');
+      await p.click('.modal .consent');
+      await p.click('.modal .btn-perigo');
+      await sentTimes(p, 'limpar_espaco', 2);
+      await settle(p, 'limpar_espaco', 1, { err: { erro: 'abrir', mensagem: 'a unidade não está mais conectada' } });
+      await p.waitForSelector('.erro-box');
+      expect(await text(p, '.erro-box')).toBe(uiText('err-abrir', { mensagem: 'a unidade não está mais conectada' }));
+      expect(await sent(p, 'ver_unidades')).toHaveLength(1);
+    }));
+});
+
+function disk(numero: number, id: string, modelo: string, over: Partial<DiskInfo> = {}): DiskInfo {
+  return {
+    numero,
+    id,
+    modelo,
+    serie: '',
+    barramento: 'USB',
+    tipo: 'Disco',
+    ssd: false,
+    bytes: 500_107_862_016,
+    letras: [],
+    removivel: true,
+    sistema: false,
+    bloqueio: null,
+    ...over,
+  };
+}
+
+const STICK = disk(1, 'aa11', 'Kingston DataTraveler', { tipo: 'Pendrive', ssd: true, bytes: 32_000_000_000, letras: [LONG_MOUNT] });
+const EXTERNAL = disk(2, 'bb22', 'WD Elements');
+const SYSTEM = disk(0, 'cc33', 'Samsung SSD 870', { barramento: 'SATA', ssd: true, sistema: true, bloqueio: 'sistema', letras: ['/', '/home'] });
+
+describe('the whole-disk screen inside the shell', () => {
+  async function openConfirmation(p: Page) {
+    await p.click('#comecar-disco');
+    await p.waitForSelector('.modal');
+  }
+
+  it('closes the typed confirmation when a late list gives the disk\'s number to another disk, and sends what was consented to', () =>
+    inShell(
+      'disco',
+      async (p) => {
+        await sentTimes(p, 'ver_discos', 1);
+        await settle(p, 'ver_discos', 0, { ok: [STICK, EXTERNAL, SYSTEM] });
+        await p.waitForSelector('#comecar-disco');
+        expect(await text(p, '.drow[aria-selected="true"] .fname')).toBe(STICK.modelo);
+
+        // A read asked for before the dialog opened answers while it is open.
+        await p.click('.cab .btn-outline');
+        await openConfirmation(p);
+        await p.fill('#digite', 'APAGAR');
+        const replugged = { ...EXTERNAL, numero: 1, id: 'dd44' };
+        await settle(p, 'ver_discos', 1, { ok: [replugged, SYSTEM] });
+        await expect.poll(() => p.locator('.modal').count()).toBe(0);
+        expect(await text(p, '.drow[aria-selected="true"] .fname')).toBe(EXTERNAL.modelo);
+        expect(await sent(p, 'apagar_disco')).toEqual([]);
+
+        // A read that keeps the same disk under the same number leaves the consent standing.
+        await p.click('.cab .btn-outline');
+        await openConfirmation(p);
+        await settle(p, 'ver_discos', 2, { ok: [{ ...replugged, letras: ['/mnt/x'] }, SYSTEM] });
+        await p.waitForTimeout(100);
+        expect(await p.locator('.modal').count()).toBe(1);
+        await p.fill('#digite', ' apagar ');
+        await p.press('#digite', 'Enter');
+        expect(await sentTimes(p, 'apagar_disco', 1)).toEqual([
+          { numero: 1, id: 'dd44', metodo: 'aleatorio', conferencia: 'amostras', prepararDepois: true },
+        ]);
+      },
+      { admin: true },
+    ));
+
+  it('closes the confirmation when the disk leaves the list, and keeps the erase views on the disk being erased', () =>
+    inShell(
+      'disco',
+      async (p) => {
+        await sentTimes(p, 'ver_discos', 1);
+        await settle(p, 'ver_discos', 0, { ok: [STICK, EXTERNAL, SYSTEM] });
+        await p.click('.drow >> nth=1');
+        await p.click('.cab .btn-outline');
+        await p.click('.cab .btn-outline');
+        await openConfirmation(p);
+        await settle(p, 'ver_discos', 1, { ok: [STICK, SYSTEM] });
+        await expect.poll(() => p.locator('.modal').count()).toBe(0);
+        expect(await text(p, '.drow[aria-selected="true"] .fname')).toBe(STICK.modelo);
+
+        await p.click('.dpanel .options.tres .opt >> nth=2');
+        await p.click('.dpanel .options:not(.tres) .opt >> nth=1');
+        await p.click('.dpanel .consent');
+        await openConfirmation(p);
+        await p.fill('#digite', 'APAGAR');
+        await p.click('.modal .btn-perigo');
+        expect(await sentTimes(p, 'apagar_disco', 1)).toEqual([
+          { numero: 1, id: 'aa11', metodo: 'tres_passagens', conferencia: 'completa', prepararDepois: false },
+        ]);
+        expect(await text(p, '.teste-estado b')).toBe(uiText('disco-travando'));
+        expect(await p.locator('.stat .sv').allTextContents()).toEqual([uiSize(32e9), '–', uiDuration(0), '0']);
+
+        // The older read answers during the erase without the stick: the erase still shows it.
+        await settle(p, 'ver_discos', 2, { ok: [EXTERNAL, SYSTEM] });
+        await emit(p, 'andamento_disco', {
+          fase: 'gravando', passagem: 1, passagens: 3, feitos: 16e9, total: 32e9, erros: 2, segundos: 500, velocidade: 151.5,
+        });
+        await expect.poll(() => text(p, '.bigpct')).toBe('47%');
+        expect(await text(p, '.screen .h1')).toBe(uiText('disco-apagando', { modelo: STICK.modelo }));
+        expect(await text(p, '.screen .eyebrow')).toBe(`${uiText('disco-gravando')} · ${uiText('passagem-de', { n: 2, total: 3 })}`);
+        expect(await text(p, '.teste-estado .muted')).toBe(`152 MB/s · ${uiText('faltam', { tempo: uiDuration((3 - 1) * 32e9 / 151.5e6 - 16e9 / 151.5e6) })}`);
+        expect(await p.locator('.stat .sv.danger').textContent()).toBe('2');
+        await emit(p, 'andamento_disco', {
+          fase: 'conferindo', passagem: 2, passagens: 3, feitos: 16e9, total: 32e9, erros: 2, segundos: 900, velocidade: 140,
+        });
+        await expect.poll(() => text(p, '.screen .eyebrow')).toBe(uiText('disco-conferindo'));
+        expect(await text(p, '.teste-estado .muted')).toBe('140 MB/s');
+
+        await settle(p, 'apagar_disco', 0, {
+          ok: {
+            trabalho: 9,
+            preparado: false,
+            erro_ao_preparar: null,
+            resultado: {
+              metodo: 'tres_passagens', conferencia: 'completa', tamanho: 32e9,
+              passagens: ['zeros', 'uns', 'aleatorio'].map((padrao) => ({ padrao, bytes: 32e9, segundos: 300, erros: padrao === 'uns' ? 2 : 0 })),
+              conferidos: 32e9, divergencias: 0, erros_de_leitura: 0, posicoes_com_erro: [4096, 8192],
+              cancelado: false, inicio: 0, fim: 900, segundos: 900,
+            },
+          },
+        });
+        await p.waitForSelector('.pronto-cab');
+        expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto-pendencias'));
+        expect(await text(p, '.pronto-cab .h1')).toBe(uiText('disco-pronto-titulo', { modelo: STICK.modelo }));
+        expect(await text(p, '.wrap > .erro-box')).toBe(uiText('disco-setores-ruins'));
+        expect(await listening(p, 'andamento_disco')).toBe(0);
+        await p.click('.pronto-cab ~ .acoes .btn-outline');
+        await sentTimes(p, 'ver_discos', 4);
+      },
+      { admin: true },
+    ));
+
+  it('shows a failed preparation\'s reason, and after lista_mudou keeps the list and says why', () =>
+    inShell(
+      'disco',
+      async (p) => {
+        await sentTimes(p, 'ver_discos', 1);
+        await settle(p, 'ver_discos', 0, { ok: [EXTERNAL, SYSTEM] });
+        await openConfirmation(p);
+        await p.fill('#digite', 'APAGAR');
+        await p.click('.modal .btn-perigo');
+        await sentTimes(p, 'apagar_disco', 1);
+        await settle(p, 'apagar_disco', 0, { err: { erro: 'lista_mudou' } });
+        await p.waitForSelector('.dpanel .erro-box');
+        expect(await text(p, '.dpanel .erro-box')).toBe(uiText('err-lista-mudou'));
+        expect(await p.locator('.drow').count()).toBe(2);
+        expect(await sent(p, 'ver_discos')).toHaveLength(1);
+
+        await openConfirmation(p);
+        await p.fill('#digite', 'APAGAR');
+        await p.click('.modal .btn-perigo');
+        await sentTimes(p, 'apagar_disco', 2);
+        expect(await p.locator('.erro-box').count()).toBe(0); // cleared when the erase starts
+        await settle(p, 'apagar_disco', 1, {
+          ok: {
+            trabalho: 3,
+            preparado: false,
+            erro_ao_preparar: 'sfdisk: falhou ao escrever a tabela',
+            resultado: {
+              metodo: 'aleatorio', conferencia: 'amostras', tamanho: EXTERNAL.bytes,
+              passagens: [{ padrao: 'aleatorio', bytes: EXTERNAL.bytes, segundos: 9, erros: 0 }],
+              conferidos: 0, divergencias: 0, erros_de_leitura: 0, posicoes_com_erro: [],
+              cancelado: false, inicio: 0, fim: 9, segundos: 9,
+            },
+          },
+        });
+        await p.waitForSelector('.pronto-cab');
+        expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto-pendencias')); // nothing was read back
+        expect(await text(p, '.wrap > .advice')).toBe(uiText('disco-nao-preparou', { erro: 'sfdisk: falhou ao escrever a tabela' }));
+      },
+      { admin: true },
+    ));
+
+  it('not elevated: offers the relaunch and sends no erase; a failed read shows its text where the panel stands', () =>
+    inShell('disco', async (p) => {
+      await sentTimes(p, 'ver_discos', 1);
+      await settle(p, 'ver_discos', 0, { err: 'a listagem parou' });
+      await p.waitForSelector('.dpanel.vazio .erro-box');
+      expect(await text(p, '.dpanel.vazio .erro-box')).toBe('a listagem parou');
+      expect(await p.locator('.dlist .lendo').count()).toBe(1);
+      await p.click('.cab .btn-outline');
+      await settle(p, 'ver_discos', 1, { ok: [EXTERNAL] });
+      await p.click('#comecar-disco');
+      expect(await p.locator('.modal').count()).toBe(0);
+      expect(await text(p, '.dpanel .erro-box')).toBe(uiText('err-precisa-admin'));
+      await p.click('.advice .link');
+      expect(await sentTimes(p, 'reabrir_como_admin', 1)).toEqual([{}]);
+      expect(await sent(p, 'apagar_disco')).toEqual([]);
+    }));
+});

@@ -1,0 +1,21 @@
+// The page's own text functions, each call made in one language, so tests that run side by
+// side in several languages word their expectations without disturbing one another.
+import * as i18n from '../../src/i18n';
+import type { LanguageCode, TextArgs } from '../../src/i18n';
+
+export function wordsOf(language: LanguageCode) {
+  const inLanguage =
+    <A extends unknown[], R>(f: (...a: A) => R) =>
+    (...a: A) => {
+      i18n.storeLanguage(language, false);
+      return f(...a);
+    };
+  return {
+    uiText: inLanguage((id: string, args?: TextArgs) => i18n.uiText(id, args)),
+    uiCount: inLanguage(i18n.uiCount),
+    uiSize: inLanguage(i18n.uiSize),
+    uiDuration: inLanguage(i18n.uiDuration),
+    uiIsolate: inLanguage(i18n.uiIsolate),
+    uiNumber: inLanguage(i18n.uiNumber),
+  };
+}

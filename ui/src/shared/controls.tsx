@@ -1,5 +1,6 @@
 // Small controls the screens share.
 import type { ComponentChildren } from 'preact';
+import { useEffect, useRef } from 'preact/hooks';
 import { uiText } from '../i18n';
 import type { EraseMethod } from '../bridge/types';
 import { Icon } from './Icon';
@@ -71,12 +72,25 @@ export function MethodChooser({ valor, onMudar }: MethodChooserProps) {
   );
 }
 
-/** A failure shown where it happened. */
+/** A failure shown where it happened, scrolled into sight: it may appear below a short window's edge. */
 export function ErrorBox({ text }: { text: string }) {
+  const box = useRevealed(text);
   return (
-    <div class="erro-box" role="alert">
+    <div class="erro-box" role="alert" ref={box}>
       <Icon icon="warningTriangle" size={16} />
       <span>{text}</span>
     </div>
   );
+}
+
+/**
+ * A ref for an element that answers what the user just did (an error, a summary): each time
+ * `shown` changes it is scrolled into sight within its scrolling area, if it is not there already.
+ */
+export function useRevealed<T extends HTMLElement = HTMLDivElement>(shown: unknown) {
+  const ref = useRef<T>(null);
+  useEffect(() => {
+    ref.current?.scrollIntoView?.({ block: 'nearest' });
+  }, [shown]);
+  return ref;
 }

@@ -1,5 +1,5 @@
 export { Icon, Spinner, type IconName } from './Icon';
-export { PathText, ConsentCheck, MethodChooser, ErrorBox } from './controls';
+export { PathText, ConsentCheck, MethodChooser, ErrorBox, useRevealed } from './controls';
 export { ConfirmDialog, typedConfirms, CONFIRM_WORD, type ConfirmTarget } from './ConfirmDialog';
 export { ModalCard } from './ModalCard';
 export { METHOD_TABLE, methodName } from './methods';

@@ -234,6 +234,19 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
         expect(await text(p, '.drow[aria-selected="true"] .fname')).toBe('SanDisk Ultra USB 3.0');
       }));
 
+    it('&confirmar&disco=0 opens the typed confirmation for the chosen disk, whatever its state and the rights', () =>
+      onPage('?tela=disco&confirmar&disco=0', async (p) => {
+        await p.waitForSelector('.modal');
+        expect(await text(p, '.modal h2')).toBe(
+          uiText('disco-conf-titulo', { modelo: 'Samsung SSD 980 1TB', tamanho: uiSize(1_000_204_886_016) }),
+        );
+        expect(await text(p, '.modal .guarantee')).toBe(uiText('disco-conf-nota'));
+        expect(await p.evaluate(() => document.activeElement?.id)).toBe('digite');
+        await p.click('.modal .btn-ghost');
+        expect(await p.locator('.modal').count()).toBe(0);
+        expect(await text(p, '.dpanel .summary-box')).toBe(`${uiText('bloqueio-sistema')} ${uiText('ver-passo-a-passo')}`);
+      }));
+
     it('&admin&disco=0&apagar chooses the Windows disk and presses nothing; Stop interrupts an erase without preparing', () =>
       onPage('?tela=disco&admin&disco=0&apagar', async (p) => {
         await p.waitForSelector('.dpanel .summary-box');

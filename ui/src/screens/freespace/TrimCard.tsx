@@ -1,7 +1,7 @@
 // The road for an SSD or flash drive: ask the system to retrim it; filling stays a secondary link.
 import { uiIsolate, uiText } from '../../i18n';
 import type { VolumeInfo } from '../../bridge/types';
-import { Icon, Spinner } from '../../shared';
+import { Icon, Spinner, useRevealed } from '../../shared';
 
 /** Where the retrim of the drive on screen stands. */
 export type TrimState = 'nada' | 'indo' | 'ok';
@@ -17,6 +17,7 @@ export interface TrimCardProps {
 
 export function TrimCard({ drive, admin, estado, onTrim, onReabrir, onEncher }: TrimCardProps) {
   const unidade = uiIsolate(drive.letra);
+  const summary = useRevealed(estado);
   const texto = uiText('esp-ssd-texto') + (drive.removivel ? ` ${uiText('esp-flash-texto')}` : '');
   return (
     <div class="card bloco" style={{ marginTop: '18px' }}>
@@ -40,7 +41,7 @@ export function TrimCard({ drive, admin, estado, onTrim, onReabrir, onEncher }: 
         </button>
       </div>
       {estado === 'ok' && (
-        <div class="summary-box">
+        <div class="summary-box" ref={summary}>
           <Icon icon="circleTick" size={16} />
           <span>{uiText('esp-trim-ok', { unidade })}</span>
         </div>

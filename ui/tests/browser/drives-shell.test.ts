@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { DiskInfo, FreeSpaceResult, VolumeInfo } from '../../src/bridge/types';
-import { launch, openPage, type FakeShell, type ShellAbout } from './harness';
+import { emit, launch, listening, log, openPage, sent, sentTimes, settle, type ShellAbout } from './harness';
 import { serve, type Served } from './server';
 import { wordsOf } from './words';
 
@@ -25,8 +25,6 @@ afterAll(async () => {
   await served?.close();
 });
 
-type Shell = { __shell: FakeShell };
-
 async function inShell(
   screen: 'espaco' | 'disco',
   test: (p: Page) => Promise<void>,
@@ -43,22 +41,7 @@ async function inShell(
   }
 }
 
-const sent = (p: Page, command: string) =>
-  p.evaluate((c) => (window as unknown as Shell).__shell.calls(c), command);
-const log = (p: Page) => p.evaluate(() => (window as unknown as Shell).__shell.log);
-const settle = (p: Page, command: string, nth: number, outcome: { ok: unknown } | { err: unknown }) =>
-  p.evaluate(([c, n, o]) => (window as unknown as Shell).__shell.settle(c, n, o), [command, nth, outcome] as const);
-const emit = (p: Page, event: string, payload: unknown) =>
-  p.evaluate(([e, x]) => (window as unknown as Shell).__shell.emit(e, x), [event, payload] as const);
-const listening = (p: Page, event: string) =>
-  p.evaluate((e) => (window as unknown as Shell).__shell.listening(e), event);
 const text = (p: Page, sel: string) => p.locator(sel).first().textContent();
-
-/** Waits until the page has sent `command` `count` times, and gives the arguments. */
-async function sentTimes(p: Page, command: string, count: number) {
-  await expect.poll(async () => (await sent(p, command)).length).toBe(count);
-  return sent(p, command);
-}
 
 const LONG_MOUNT = '/media/ana/PENDRIVE-DA-ANA-COM-AS-FOTOS-DE-2024';
 

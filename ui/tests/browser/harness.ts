@@ -1,6 +1,7 @@
 // What the screen tests share: one Chromium, pages opened under the policy with every policy
 // violation, page error and console error collected, and a scripted shell for in-shell runs.
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
+import { expect } from 'vitest';
 
 const CHROMIUM = process.env.VELMORA_CHROMIUM ?? '/usr/bin/chromium';
 
@@ -275,4 +276,23 @@ export function cutContent(page: Page): Promise<string[]> {
     }
     return out;
   });
+}
+
+type Shell = { __shell: FakeShell };
+
+/** The arguments of every `command` the page has sent to the scripted shell, in order. */
+export const sent = (p: Page, command: string) =>
+  p.evaluate((c) => (window as unknown as Shell).__shell.calls(c), command);
+export const log = (p: Page) => p.evaluate(() => (window as unknown as Shell).__shell.log);
+export const settle = (p: Page, command: string, nth: number, outcome: { ok: unknown } | { err: unknown }) =>
+  p.evaluate(([c, n, o]) => (window as unknown as Shell).__shell.settle(c, n, o), [command, nth, outcome] as const);
+export const emit = (p: Page, event: string, payload: unknown) =>
+  p.evaluate(([e, x]) => (window as unknown as Shell).__shell.emit(e, x), [event, payload] as const);
+export const listening = (p: Page, event: string) =>
+  p.evaluate((e) => (window as unknown as Shell).__shell.listening(e), event);
+
+/** Waits until the page has sent `command` `count` times, and gives the arguments. */
+export async function sentTimes(p: Page, command: string, count: number) {
+  await expect.poll(async () => (await sent(p, command)).length).toBe(count);
+  return sent(p, command);
 }

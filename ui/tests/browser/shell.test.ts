@@ -5,7 +5,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { PlanAnswer } from '../../src/bridge/types';
-import { launch, openPage, quiet, type FakeShell, type ShellAbout } from './harness';
+import { emit, launch, listening, log, openPage, quiet, sent, sentTimes, settle, type ShellAbout } from './harness';
 import { serve, type Served } from './server';
 
 const ui = fileURLToPath(new URL('../..', import.meta.url));
@@ -22,8 +22,6 @@ afterAll(async () => {
   await served?.close();
 });
 
-type Shell = { __shell: FakeShell };
-
 async function inShell(test: (p: Page) => Promise<void>, about: Partial<ShellAbout> = {}, query = '') {
   const opened = await openPage(browser, `${served.url}/index.html${query}`, { shell: about });
   try {
@@ -34,22 +32,7 @@ async function inShell(test: (p: Page) => Promise<void>, about: Partial<ShellAbo
   }
 }
 
-const sent = (p: Page, command: string) =>
-  p.evaluate((c) => (window as unknown as Shell).__shell.calls(c), command);
-const log = (p: Page) => p.evaluate(() => (window as unknown as Shell).__shell.log);
-const settle = (p: Page, command: string, nth: number, outcome: { ok: unknown } | { err: unknown }) =>
-  p.evaluate(([c, n, o]) => (window as unknown as Shell).__shell.settle(c, n, o), [command, nth, outcome] as const);
-const emit = (p: Page, event: string, payload: unknown) =>
-  p.evaluate(([e, x]) => (window as unknown as Shell).__shell.emit(e, x), [event, payload] as const);
-const listening = (p: Page, event: string) =>
-  p.evaluate((e) => (window as unknown as Shell).__shell.listening(e), event);
 const drop = (p: Page, paths: string[]) => emit(p, 'drag-drop', { paths, position: { x: 5, y: 5 } });
-
-/** Waits until the page has sent `command` `count` times, and gives the arguments. */
-async function sentTimes(p: Page, command: string, count: number) {
-  await expect.poll(async () => (await sent(p, command)).length).toBe(count);
-  return sent(p, command);
-}
 
 /** A plan answer of Linux paths: files with their sizes, and the folders named. */
 function planOf(id: number, files: Array<[string, number]>, pastas: string[] = []): PlanAnswer {

@@ -1,7 +1,7 @@
 // The running disk erase: writing pass by pass, then reading back; percent, figures and Stop.
 import { uiDuration, uiIsolate, uiNumber, uiSize, uiText } from '../../i18n';
 import type { DiskInfo, DiskProgress } from '../../bridge/types';
-import { Icon, ScreenFrame, ScreenHead } from '../../shared';
+import { RunningTop, ScreenFrame, ScreenHead } from '../../shared';
 import { diskPercent, diskRemaining } from './diskView';
 
 export interface DiskEraseProgressViewProps {
@@ -35,24 +35,12 @@ export function DiskEraseProgressView({ disk, progress: p, onParar }: DiskEraseP
         titulo={uiText('disco-apagando', { modelo: disk.modelo })}
         lead={uiText('disco-apagando-lead')}
       />
-      <div class="teste-topo">
-        <div class="bigpct num">
-          {Math.floor(percent)}
-          <small>%</small>
-        </div>
-        <div class="teste-estado">
-          <b>{p ? uiText('x-de-y', { x: uiSize(p.feitos), y: uiSize(p.total) }) : uiText('disco-travando')}</b>
-          <span class="small muted">{detail}</span>
-        </div>
-        {/* Stays enabled: each press asks again, and nothing waits for the answer. */}
-        <button type="button" class="btn btn-outline fim" onClick={onParar}>
-          <Icon icon="square" size={16} />
-          {uiText('parar')}
-        </button>
-      </div>
-      <div class="bar" style={{ marginTop: '12px' }}>
-        <i style={{ width: `${percent}%` }} />
-      </div>
+      <RunningTop
+        percent={percent}
+        estado={p ? uiText('x-de-y', { x: uiSize(p.feitos), y: uiSize(p.total) }) : uiText('disco-travando')}
+        detalhe={detail}
+        onParar={onParar}
+      />
       <div class="stats">
         {figures.map(([label, shown, danger]) => (
           <div key={label} class="stat">

@@ -1,7 +1,7 @@
 // The finished disk erase: what was written and read back, the preparation, the certificate.
 import { uiDuration, uiNumber, uiSize, uiText } from '../../i18n';
 import type { DiskAnswer, DiskInfo } from '../../bridge/types';
-import { ErrorBox, Icon, ScreenFrame } from '../../shared';
+import { ErrorBox, Icon, ResultHead, ScreenFrame } from '../../shared';
 import { diskSucceeded } from './diskView';
 
 export interface DiskEraseResultViewProps {
@@ -25,16 +25,12 @@ export function DiskEraseResultView({ disk, answer, onCertificado, onVoltar }: D
   ];
   return (
     <ScreenFrame>
-      <div class="pronto-cab">
-        <div class={success ? 'pronto-ic' : 'pronto-ic aviso'}>
-          <Icon icon={success ? 'circleTick' : 'circleExclamation'} size={26} />
-        </div>
-        <div>
-          <p class="eyebrow">{uiText(eyebrow)}</p>
-          <h1 class="h1">{uiText('disco-pronto-titulo', { modelo: disk.modelo })}</h1>
-          <p class="lead">{lead.join(' ')}</p>
-        </div>
-      </div>
+      <ResultHead
+        success={success}
+        eyebrow={uiText(eyebrow)}
+        titulo={uiText('disco-pronto-titulo', { modelo: disk.modelo })}
+        lead={lead.join(' ')}
+      />
       {r.posicoes_com_erro.length > 0 && <ErrorBox text={uiText('disco-setores-ruins')} />}
       {answer.erro_ao_preparar !== null && answer.erro_ao_preparar !== '' && (
         <div class="advice">

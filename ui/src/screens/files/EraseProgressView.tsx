@@ -1,7 +1,7 @@
 // The running erase: percent, current file, time left, the bar and four figures.
 import { uiDuration, uiNumber, uiSize, uiText } from '../../i18n';
 import type { EraseMethod, FileProgress } from '../../bridge/types';
-import { baseName, Icon, methodName, PathText, ScreenFrame, ScreenHead } from '../../shared';
+import { baseName, methodName, PathText, RunningTop, ScreenFrame, ScreenHead } from '../../shared';
 import { progressFigures } from './planView';
 
 export interface EraseProgressViewProps {
@@ -26,24 +26,7 @@ export function EraseProgressView({ progress: p, metodo, conferir, titulo, onPar
   return (
     <ScreenFrame>
       <ScreenHead eyebrow={methodName(metodo)} titulo={titulo} lead={uiText('apagando-lead')} />
-      <div class="teste-topo">
-        <div class="bigpct num">
-          {Math.floor(percent)}
-          <small>%</small>
-        </div>
-        <div class="teste-estado">
-          <b class="atual">{current}</b>
-          <span class="small muted">{when}</span>
-        </div>
-        {/* Stays enabled: each press asks again, and nothing waits for the answer. */}
-        <button type="button" class="btn btn-outline fim" onClick={onParar}>
-          <Icon icon="square" size={16} />
-          {uiText('parar')}
-        </button>
-      </div>
-      <div class="bar" style={{ marginTop: '12px' }}>
-        <i style={{ width: `${percent}%` }} />
-      </div>
+      <RunningTop percent={percent} estado={current} detalhe={when} onParar={onParar} />
       <div class="stats">
         {figures.map(([label, shown]) => (
           <div key={label} class="stat">

@@ -2,7 +2,7 @@
 import { uiCount, uiDuration, uiSize, uiText } from '../../i18n';
 import type { FilesAnswer, PlanAnswer } from '../../bridge/types';
 import type { ScreenId } from '../../app/screens';
-import { baseName, Icon, PathText, ScreenFrame } from '../../shared';
+import { baseName, Icon, PathText, ResultHead, ScreenFrame } from '../../shared';
 import { FAILURES_SHOWN } from './planView';
 
 export interface EraseResultViewProps {
@@ -26,16 +26,12 @@ export function EraseResultView({ answer, lista, lixeira, onCertificado, onMais,
   const offerFreeSpace = lixeira || (lista !== null && (lista.plano.limpar_espaco_depois || lista.em_ssd.length > 0));
   return (
     <ScreenFrame>
-      <div class="pronto-cab">
-        <div class={success ? 'pronto-ic' : 'pronto-ic aviso'}>
-          <Icon icon={success ? 'circleTick' : 'circleExclamation'} size={26} />
-        </div>
-        <div>
-          <p class="eyebrow">{uiText(eyebrow)}</p>
-          <h1 class="h1">{uiCount('pronto-arq-titulo', r.arquivos)}</h1>
-          <p class="lead resumo">{lead.join(' ')}</p>
-        </div>
-      </div>
+      <ResultHead
+        success={success}
+        eyebrow={uiText(eyebrow)}
+        titulo={uiCount('pronto-arq-titulo', r.arquivos)}
+        lead={lead.join(' ')}
+      />
       {r.falhas.length > 0 && (
         <div class="card bloco falhas" style={{ marginTop: '18px' }}>
           <b>{uiCount('pronto-falhas', r.falhas.length)}</b>

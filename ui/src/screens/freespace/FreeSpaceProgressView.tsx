@@ -1,7 +1,7 @@
 // The running wipe: percent of all passes, the current pass's figures and speed, and Stop.
 import { uiIsolate, uiNumber, uiSize, uiText } from '../../i18n';
 import type { SpaceProgress } from '../../bridge/types';
-import { Icon, ScreenFrame, ScreenHead } from '../../shared';
+import { RunningTop, ScreenFrame, ScreenHead } from '../../shared';
 import { wipePercent } from './freeSpaceView';
 
 export interface FreeSpaceProgressViewProps {
@@ -24,24 +24,12 @@ export function FreeSpaceProgressView({ letra, progress: p, onParar }: FreeSpace
         titulo={uiText('esp-gravando')}
         lead={uiText('esp-gravando-lead')}
       />
-      <div class="teste-topo">
-        <div class="bigpct num">
-          {Math.floor(percent)}
-          <small>%</small>
-        </div>
-        <div class="teste-estado">
-          <b>{p ? uiText('x-de-y', { x: uiSize(p.gravados), y: uiSize(p.livre) }) : uiText('comecando')}</b>
-          <span class="small muted">{detail}</span>
-        </div>
-        {/* Stays enabled: each press asks again, and nothing waits for the answer. */}
-        <button type="button" class="btn btn-outline fim" onClick={onParar}>
-          <Icon icon="square" size={16} />
-          {uiText('parar')}
-        </button>
-      </div>
-      <div class="bar" style={{ marginTop: '12px' }}>
-        <i style={{ width: `${percent}%` }} />
-      </div>
+      <RunningTop
+        percent={percent}
+        estado={p ? uiText('x-de-y', { x: uiSize(p.gravados), y: uiSize(p.livre) }) : uiText('comecando')}
+        detalhe={detail}
+        onParar={onParar}
+      />
     </ScreenFrame>
   );
 }

@@ -1,7 +1,7 @@
 // The finished wipe: what was written, whether the fill folder went, the certificate, back.
 import { uiCount, uiDuration, uiIsolate, uiSize, uiText } from '../../i18n';
 import type { FreeSpaceAnswer } from '../../bridge/types';
-import { ErrorBox, Icon, ScreenFrame } from '../../shared';
+import { ErrorBox, Icon, ResultHead, ScreenFrame } from '../../shared';
 import { leftoversText, wipeSucceeded } from './freeSpaceView';
 
 export interface FreeSpaceResultViewProps {
@@ -22,17 +22,14 @@ export function FreeSpaceResultView({ answer, onCertificado, onVoltar }: FreeSpa
   ];
   return (
     <ScreenFrame>
-      <div class="pronto-cab">
-        <div class={success ? 'pronto-ic' : 'pronto-ic aviso'}>
-          <Icon icon={success ? 'circleTick' : 'circleExclamation'} size={26} />
-        </div>
-        <div>
-          <p class="eyebrow">{uiText(eyebrow)}</p>
-          <h1 class="h1">{uiText('esp-pronto-titulo', { unidade: uiIsolate(r.unidade) })}</h1>
-          <p class="lead">{lead.filter((s) => s !== null).join(' ')}</p>
-          {r.falha !== null && r.falha !== '' && <ErrorBox text={r.falha} />}
-        </div>
-      </div>
+      <ResultHead
+        success={success}
+        eyebrow={uiText(eyebrow)}
+        titulo={uiText('esp-pronto-titulo', { unidade: uiIsolate(r.unidade) })}
+        lead={lead.filter((s) => s !== null).join(' ')}
+      >
+        {r.falha !== null && r.falha !== '' && <ErrorBox text={r.falha} />}
+      </ResultHead>
       <div class="acoes" style={{ marginTop: '20px' }}>
         <button type="button" class="btn btn-primary" onClick={() => onCertificado(answer.trabalho)}>
           <Icon icon="documentLines" size={16} />

@@ -1,0 +1,65 @@
+// The pieces every running and finished job shows alike: the percent with its status and Stop
+// above the bar, and the result's head with its outcome icon.
+import type { ComponentChildren } from 'preact';
+import { uiText } from '../i18n';
+import { Icon } from './Icon';
+
+export interface RunningTopProps {
+  /** Unrounded; the big figure drops the fraction, the bar takes it whole. */
+  percent: number;
+  /** The bold status line. */
+  estado: ComponentChildren;
+  /** The muted line under it. */
+  detalhe: ComponentChildren;
+  onParar: () => void;
+}
+
+export function RunningTop({ percent, estado, detalhe, onParar }: RunningTopProps) {
+  return (
+    <>
+      <div class="teste-topo">
+        <div class="bigpct num">
+          {Math.floor(percent)}
+          <small>%</small>
+        </div>
+        <div class="teste-estado">
+          <b class="atual">{estado}</b>
+          <span class="small muted">{detalhe}</span>
+        </div>
+        {/* Stays enabled: each press asks again, and nothing waits for the answer. */}
+        <button type="button" class="btn btn-outline fim" onClick={onParar}>
+          <Icon icon="square" size={16} />
+          {uiText('parar')}
+        </button>
+      </div>
+      <div class="bar" style={{ marginTop: '12px' }}>
+        <i style={{ width: `${percent}%` }} />
+      </div>
+    </>
+  );
+}
+
+export interface ResultHeadProps {
+  success: boolean;
+  eyebrow: string;
+  titulo: string;
+  lead: string;
+  /** What follows the lead inside the head (a failure's own text). */
+  children?: ComponentChildren;
+}
+
+export function ResultHead({ success, eyebrow, titulo, lead, children }: ResultHeadProps) {
+  return (
+    <div class="pronto-cab">
+      <div class={success ? 'pronto-ic' : 'pronto-ic aviso'}>
+        <Icon icon={success ? 'circleTick' : 'circleExclamation'} size={26} />
+      </div>
+      <div>
+        <p class="eyebrow">{eyebrow}</p>
+        <h1 class="h1">{titulo}</h1>
+        <p class="lead resumo">{lead}</p>
+        {children}
+      </div>
+    </div>
+  );
+}

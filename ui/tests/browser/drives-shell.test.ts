@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { DiskInfo, FreeSpaceResult, VolumeInfo } from '../../src/bridge/types';
-import { emit, launch, listening, log, openPage, sent, sentTimes, settle, type ShellAbout } from './harness';
+import { emit, launch, listening, log, openPage, quiet, sent, sentTimes, settle, type ShellAbout } from './harness';
 import { serve, type Served } from './server';
 import { wordsOf } from './words';
 
@@ -86,7 +86,7 @@ describe('the free-space screen inside the shell', () => {
 
         // The answer for "/" arrives while the stick is on screen and its own retrim runs.
         await settle(p, 'otimizar_ssd', 0, { ok: null });
-        await p.waitForTimeout(100);
+        await quiet(p);
         expect(await p.locator('.summary-box').count()).toBe(0);
         expect(await p.locator('.screen .card.bloco .btn-primary').isDisabled()).toBe(true);
         await settle(p, 'otimizar_ssd', 1, { ok: null });
@@ -237,7 +237,7 @@ describe('the whole-disk screen inside the shell', () => {
         await p.click('.cab .btn-outline');
         await openConfirmation(p);
         await settle(p, 'ver_discos', 2, { ok: [{ ...replugged, letras: ['/mnt/x'] }, SYSTEM] });
-        await p.waitForTimeout(100);
+        await quiet(p);
         expect(await p.locator('.modal').count()).toBe(1);
         await p.fill('#digite', ' apagar ');
         await p.press('#digite', 'Enter');

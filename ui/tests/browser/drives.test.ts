@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { LanguageCode } from '../../src/i18n';
-import { launch, openPage } from './harness';
+import { clockOf, launch, openPage, quiet, type OpenOptions } from './harness';
 import { serve, type Served } from './server';
 import { wordsOf } from './words';
 
@@ -35,8 +35,8 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
   const cardName = (letra: string, rotulo: string) => `${uiIsolate(letra)} ${rotulo}`;
 
   /** Runs a test on its own page; any policy violation, page error or console error fails it. */
-  async function onPage(query: string, test: (p: Page) => Promise<void>) {
-    const opened = await openPage(browser, `${served.url}/index.html${query}`, { locale: language });
+  async function onPage(query: string, test: (p: Page) => Promise<void>, options: OpenOptions = {}) {
+    const opened = await openPage(browser, `${served.url}/index.html${query}`, { locale: language, ...options });
     try {
       await test(opened.page);
       expect(await opened.problems()).toEqual([]);
@@ -47,52 +47,59 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
 
   describe('the free-space screen', () => {
     it('?tela=espaco shows the four drives, chooses D:, estimates by method, and retrims only as administrator', () =>
-      onPage('?tela=espaco', async (p) => {
-        await p.waitForSelector('.disk');
-        expect(await texts(p, '.disk-name')).toEqual([
-          cardName('C:', 'Windows'),
-          cardName('D:', 'Dados'),
-          cardName('E:', 'BACKUP'),
-          cardName('F:', 'PENDRIVE'),
-        ]);
-        expect(await texts(p, '.disk-tags')).toEqual(['WindowsSSD', 'HD', 'HD', uiText('memoria-flash')]);
-        expect(await p.locator('.disk[aria-checked="true"] .disk-name').textContent()).toBe(cardName('D:', 'Dados'));
-        const bar = await p.locator('.disk >> nth=2').locator('.cap i').evaluate((i) => (i as HTMLElement).style.width);
-        expect(parseFloat(bar)).toBeCloseTo(100 - (1_380_000_000_000 / 2_000_396_000_000) * 100, 3);
-        const start = p.locator('#comecar-espaco');
-        expect(await start.textContent()).toBe(uiText('esp-btn-limpar', { unidade: uiIsolate('D:') }));
-        const line = (seconds: number) =>
-          `${uiText('livres', { tamanho: uiSize(412_800_000_000) })} · ${uiText('esp-estimativa', { tempo: uiDuration(seconds) })}`;
-        expect(await text(p, '.acoes .muted')).toBe(line(3_440));
-        await p.click('.opt >> nth=2');
-        expect(await text(p, '.acoes .muted')).toBe(line(10_320));
+      onPage(
+        '?tela=espaco',
+        async (p) => {
+          const clock = clockOf(p);
+          await clock.advance(200); // the drive list
+          await p.waitForSelector('.disk');
+          expect(await texts(p, '.disk-name')).toEqual([
+            cardName('C:', 'Windows'),
+            cardName('D:', 'Dados'),
+            cardName('E:', 'BACKUP'),
+            cardName('F:', 'PENDRIVE'),
+          ]);
+          expect(await texts(p, '.disk-tags')).toEqual(['WindowsSSD', 'HD', 'HD', uiText('memoria-flash')]);
+          expect(await p.locator('.disk[aria-checked="true"] .disk-name').textContent()).toBe(cardName('D:', 'Dados'));
+          const bar = await p.locator('.disk >> nth=2').locator('.cap i').evaluate((i) => (i as HTMLElement).style.width);
+          expect(parseFloat(bar)).toBeCloseTo(100 - (1_380_000_000_000 / 2_000_396_000_000) * 100, 3);
+          const start = p.locator('#comecar-espaco');
+          expect(await start.textContent()).toBe(uiText('esp-btn-limpar', { unidade: uiIsolate('D:') }));
+          const line = (seconds: number) =>
+            `${uiText('livres', { tamanho: uiSize(412_800_000_000) })} · ${uiText('esp-estimativa', { tempo: uiDuration(seconds) })}`;
+          expect(await text(p, '.acoes .muted')).toBe(line(3_440));
+          await p.click('.opt >> nth=2');
+          expect(await text(p, '.acoes .muted')).toBe(line(10_320));
 
-        // An SSD takes the retrim road, which keeps the method chosen above for its fill link.
-        await p.click('.disk >> nth=0');
-        expect(await p.locator('#comecar-espaco, .screen .options').count()).toBe(0);
-        expect(await text(p, '.screen .card.bloco b')).toBe(uiText('esp-ssd-titulo', { unidade: uiIsolate('C:') }));
-        expect(await texts(p, '.screen .card.bloco .acoes button')).toEqual([
-          uiText('esp-trim'),
-          uiText('reabrir-admin'),
-          uiText('esp-encher-mesmo-assim'),
-        ]);
-        await p.click('.screen .card.bloco .btn-primary');
-        expect(await p.locator('.screen .card.bloco .btn-primary').isDisabled()).toBe(true);
-        await p.waitForSelector('.erro-box');
-        expect(await text(p, '.erro-box')).toBe(uiText('err-precisa-admin'));
-        expect(await p.locator('.screen .card.bloco .btn-primary').isEnabled()).toBe(true);
-        expect(await p.locator('.summary-box').count()).toBe(0);
+          // An SSD takes the retrim road, which keeps the method chosen above for its fill link.
+          await p.click('.disk >> nth=0');
+          expect(await p.locator('#comecar-espaco, .screen .options').count()).toBe(0);
+          expect(await text(p, '.screen .card.bloco b')).toBe(uiText('esp-ssd-titulo', { unidade: uiIsolate('C:') }));
+          expect(await texts(p, '.screen .card.bloco .acoes button')).toEqual([
+            uiText('esp-trim'),
+            uiText('reabrir-admin'),
+            uiText('esp-encher-mesmo-assim'),
+          ]);
+          await p.click('.screen .card.bloco .btn-primary');
+          expect(await p.locator('.screen .card.bloco .btn-primary').isDisabled()).toBe(true);
+          await clock.advance(900); // the retrim's answer
+          await p.waitForSelector('.erro-box');
+          expect(await text(p, '.erro-box')).toBe(uiText('err-precisa-admin'));
+          expect(await p.locator('.screen .card.bloco .btn-primary').isEnabled()).toBe(true);
+          expect(await p.locator('.summary-box').count()).toBe(0);
 
-        await p.click('.disk >> nth=3');
-        expect(await text(p, '.screen .card.bloco b')).toBe(uiText('esp-flash-titulo', { unidade: uiIsolate('F:') }));
-        expect(await text(p, '.screen .card.bloco p')).toBe(`${uiText('esp-ssd-texto')} ${uiText('esp-flash-texto')}`);
-        expect(await text(p, '.erro-box')).toBe(uiText('err-precisa-admin')); // only a new start clears it
-        await p.click('.screen .card.bloco .link');
-        expect(await text(p, '.modal h2')).toBe(uiText('esp-conf-titulo', { unidade: uiIsolate('F:') }));
-        expect(await text(p, '.modal .guarantee')).toBe(uiText('esp-conf-nota'));
-        await p.click('.modal .dialogo-x');
-        expect(await p.locator('.modal').count()).toBe(0);
-      }));
+          await p.click('.disk >> nth=3');
+          expect(await text(p, '.screen .card.bloco b')).toBe(uiText('esp-flash-titulo', { unidade: uiIsolate('F:') }));
+          expect(await text(p, '.screen .card.bloco p')).toBe(`${uiText('esp-ssd-texto')} ${uiText('esp-flash-texto')}`);
+          expect(await text(p, '.erro-box')).toBe(uiText('err-precisa-admin')); // only a new start clears it
+          await p.click('.screen .card.bloco .link');
+          expect(await text(p, '.modal h2')).toBe(uiText('esp-conf-titulo', { unidade: uiIsolate('F:') }));
+          expect(await text(p, '.modal .guarantee')).toBe(uiText('esp-conf-nota'));
+          await p.click('.modal .dialogo-x');
+          expect(await p.locator('.modal').count()).toBe(0);
+        },
+        { held: true },
+      ));
 
     it('&admin&unidade=C: retrims C:, and choosing the card again hides the summary', () =>
       onPage('?tela=espaco&admin&unidade=C:', async (p) => {
@@ -110,50 +117,59 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
     it('&unidade names no listed drive: nothing is chosen and no road shows', () =>
       onPage('?tela=espaco&unidade=Z:&apagar', async (p) => {
         await p.waitForSelector('.disk');
-        await p.waitForTimeout(150);
+        await clockOf(p).idle(); // the automatic start's pause is over
+        await quiet(p);
         expect(await checked(p, '.disk')).toBe(0);
         expect(await p.locator('.screen .card.bloco, #comecar-espaco, .modal').count()).toBe(0);
       }));
 
     it('&apagar opens the confirmation for D:, wipes it with the rail held, and Stop interrupts it', () =>
-      onPage('?tela=espaco&apagar', async (p) => {
-        await p.waitForSelector('.modal');
-        expect(await text(p, '.modal h2')).toBe(uiText('esp-conf-titulo', { unidade: uiIsolate('D:') }));
-        const confirm = p.locator('.modal .btn-perigo');
-        expect(await confirm.isDisabled()).toBe(true);
-        await p.click('.modal .consent');
-        await confirm.click();
-        await p.waitForSelector('.teste-topo');
-        expect(await text(p, '.screen .eyebrow')).toBe(uiText('esp-de', { unidade: uiIsolate('D:') }));
-        expect(await railDisabled(p)).toEqual([true, true, false, true, true]);
-        await p.waitForFunction(() => document.querySelector('.teste-estado .muted')?.textContent !== '');
-        expect(await text(p, '.teste-estado .muted')).toBe(uiIsolate('162 MB/s'));
-        await p.click('.teste-topo .fim');
-        await p.waitForSelector('.pronto-cab');
-        expect(await railDisabled(p)).toEqual([false, false, false, false, false]);
-        expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('interrompido'));
-        expect(await text(p, '.pronto-cab .h1')).toBe(uiText('esp-pronto-titulo', { unidade: uiIsolate('D:') }));
-        expect(await text(p, '.pronto-cab .lead')).toBe(
-          [
-            uiText('esp-pronto-texto', { tamanho: uiSize(412_800_000_000 - 2_400_000), pequenos: uiCount('un-arquivos-pequenos', 4000) }),
-            uiText('esp-temporarios-ok'),
-            uiText('esp-intocados'),
-            uiText('levou', { tempo: uiDuration(2_580) }),
-          ].join(' '),
-        );
-        expect(await p.locator('.pronto-ic.aviso').count()).toBe(1);
-        await p.click('.pronto-cab ~ .acoes .btn-primary');
-        await p.waitForSelector('.certifica');
-        await p.click('.certifica .btn-ghost');
-        await p.click('.pronto-cab ~ .acoes .btn-outline');
-        expect(await p.locator('.disk[aria-checked="true"] .disk-name').textContent()).toBe(cardName('D:', 'Dados'));
-      }));
+      onPage(
+        '?tela=espaco&apagar',
+        async (p) => {
+          const clock = clockOf(p);
+          await clock.advance(250); // the drive list, then the automatic start's pause
+          await p.waitForSelector('.modal');
+          expect(await text(p, '.modal h2')).toBe(uiText('esp-conf-titulo', { unidade: uiIsolate('D:') }));
+          const confirm = p.locator('.modal .btn-perigo');
+          expect(await confirm.isDisabled()).toBe(true);
+          await p.click('.modal .consent');
+          await confirm.click();
+          await p.waitForSelector('.teste-topo');
+          expect(await text(p, '.screen .eyebrow')).toBe(uiText('esp-de', { unidade: uiIsolate('D:') }));
+          expect(await railDisabled(p)).toEqual([true, true, false, true, true]);
+          // The first step is reported before its wait, which the held clock keeps from ending.
+          await p.waitForFunction(() => document.querySelector('.teste-estado .muted')?.textContent !== '');
+          expect(await text(p, '.teste-estado .muted')).toBe(uiIsolate('162 MB/s'));
+          await p.click('.teste-topo .fim');
+          await clock.release();
+          await p.waitForSelector('.pronto-cab');
+          expect(await railDisabled(p)).toEqual([false, false, false, false, false]);
+          expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('interrompido'));
+          expect(await text(p, '.pronto-cab .h1')).toBe(uiText('esp-pronto-titulo', { unidade: uiIsolate('D:') }));
+          expect(await text(p, '.pronto-cab .lead')).toBe(
+            [
+              uiText('esp-pronto-texto', { tamanho: uiSize(412_800_000_000 - 2_400_000), pequenos: uiCount('un-arquivos-pequenos', 4000) }),
+              uiText('esp-temporarios-ok'),
+              uiText('esp-intocados'),
+              uiText('levou', { tempo: uiDuration(2_580) }),
+            ].join(' '),
+          );
+          expect(await p.locator('.pronto-ic.aviso').count()).toBe(1);
+          await p.click('.pronto-cab ~ .acoes .btn-primary');
+          await p.waitForSelector('.certifica');
+          await p.click('.certifica .btn-ghost');
+          await p.click('.pronto-cab ~ .acoes .btn-outline');
+          expect(await p.locator('.disk[aria-checked="true"] .disk-name').textContent()).toBe(cardName('D:', 'Dados'));
+        },
+        { held: true },
+      ));
 
     it('a wipe left to run ends in success', () =>
       onPage('?tela=espaco&apagar&unidade=E:', async (p) => {
         await p.click('.modal .consent');
         await p.click('.modal .btn-perigo');
-        await p.waitForSelector('.pronto-cab', { timeout: 20_000 });
+        await p.waitForSelector('.pronto-cab');
         expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto'));
         expect(await p.locator('.pronto-ic.aviso').count()).toBe(0);
       }));
@@ -203,36 +219,45 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
       }));
 
     it('&admin&apagar&disco=3 asks for the typed word, takes it with blanks around, and erases with both phases', () =>
-      onPage('?tela=disco&admin&apagar&disco=3', async (p) => {
-        await p.waitForSelector('.modal');
-        expect(await text(p, '.modal h2')).toBe(
-          uiText('disco-conf-titulo', { modelo: 'SanDisk Ultra USB 3.0', tamanho: uiSize(64_023_257_088) }),
-        );
-        expect(await text(p, '.modal .muted')).toBe(uiText('disco-conf-texto-unidades', { unidades: uiIsolate('F:') }));
-        const confirm = p.locator('.modal .btn-perigo');
-        await p.keyboard.type('APAGA');
-        expect(await confirm.isDisabled()).toBe(true);
-        await p.fill('#digite', '  apagar  ');
-        expect(await confirm.isEnabled()).toBe(true);
-        await p.press('#digite', 'Enter');
-        await p.waitForSelector('.teste-topo');
-        expect(await text(p, '.screen .h1')).toBe(uiText('disco-apagando', { modelo: 'SanDisk Ultra USB 3.0' }));
-        expect(await railDisabled(p)).toEqual([true, true, true, false, true]);
-        await p.waitForFunction((want) => document.querySelector('.screen .eyebrow')?.textContent === want, uiText('disco-conferindo'));
-        await p.waitForSelector('.pronto-cab');
-        expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto'));
-        expect(await text(p, '.pronto-cab .lead')).toBe(
-          [
-            uiText('disco-pronto-gravados', { tamanho: uiSize(64_023_257_088), n: 1 }),
-            uiText('disco-pronto-bateu', { tamanho: uiSize(1_002_000_000) }),
-            uiText('levou', { tempo: uiDuration(13_300) }),
-            uiText('disco-pronto-preparado'),
-          ].join(' '),
-        );
-        await p.click('.pronto-cab ~ .acoes .btn-outline');
-        await p.waitForSelector('.drow');
-        expect(await text(p, '.drow[aria-selected="true"] .fname')).toBe('SanDisk Ultra USB 3.0');
-      }));
+      onPage(
+        '?tela=disco&admin&apagar&disco=3',
+        async (p) => {
+          const clock = clockOf(p);
+          await clock.advance(350); // the disk list, then the automatic start's pause
+          await p.waitForSelector('.modal');
+          expect(await text(p, '.modal h2')).toBe(
+            uiText('disco-conf-titulo', { modelo: 'SanDisk Ultra USB 3.0', tamanho: uiSize(64_023_257_088) }),
+          );
+          expect(await text(p, '.modal .muted')).toBe(uiText('disco-conf-texto-unidades', { unidades: uiIsolate('F:') }));
+          const confirm = p.locator('.modal .btn-perigo');
+          await p.keyboard.type('APAGA');
+          expect(await confirm.isDisabled()).toBe(true);
+          await p.fill('#digite', '  apagar  ');
+          expect(await confirm.isEnabled()).toBe(true);
+          await p.press('#digite', 'Enter');
+          await p.waitForSelector('.teste-topo');
+          expect(await text(p, '.screen .h1')).toBe(uiText('disco-apagando', { modelo: 'SanDisk Ultra USB 3.0' }));
+          expect(await railDisabled(p)).toEqual([true, true, true, false, true]);
+          await clock.advance(50 * 45); // the one pass written; the read-back has begun
+          await p.waitForFunction((want) => document.querySelector('.screen .eyebrow')?.textContent === want, uiText('disco-conferindo'));
+          expect(await text(p, '.bigpct')).toBe(`${Math.floor(((1 + 0.15 * 0.1) / 1.15) * 100)}%`);
+          await clock.release();
+          await p.waitForSelector('.pronto-cab');
+          expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto'));
+          expect(await text(p, '.pronto-cab .lead')).toBe(
+            [
+              uiText('disco-pronto-gravados', { tamanho: uiSize(64_023_257_088), n: 1 }),
+              uiText('disco-pronto-bateu', { tamanho: uiSize(1_002_000_000) }),
+              uiText('levou', { tempo: uiDuration(13_300) }),
+              uiText('disco-pronto-preparado'),
+            ].join(' '),
+          );
+          await p.click('.pronto-cab ~ .acoes .btn-outline');
+          await p.waitForSelector('.drow');
+          expect(await text(p, '.drow[aria-selected="true"] .fname')).toBe('SanDisk Ultra USB 3.0');
+        },
+        { held: true },
+      ));
 
     it('&confirmar&disco=0 opens the typed confirmation for the chosen disk, whatever its state and the rights', () =>
       onPage('?tela=disco&confirmar&disco=0', async (p) => {
@@ -250,7 +275,8 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
     it('&admin&disco=0&apagar chooses the Windows disk and presses nothing; Stop interrupts an erase without preparing', () =>
       onPage('?tela=disco&admin&disco=0&apagar', async (p) => {
         await p.waitForSelector('.dpanel .summary-box');
-        await p.waitForTimeout(150);
+        await clockOf(p).idle(); // the automatic start's pause is over
+        await quiet(p);
         expect(await text(p, '.drow[aria-selected="true"] .fname')).toBe('Samsung SSD 980 1TB');
         expect(await p.locator('.modal, #comecar-disco, .advice').count()).toBe(0);
 
@@ -258,9 +284,12 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
         await p.click('.dpanel .consent'); // do not prepare
         await p.click('#comecar-disco');
         await p.fill('#digite', 'APAGAR');
+        const clock = clockOf(p);
+        await clock.hold(); // the erase waits at its first step until Stop has been pressed
         await p.click('.modal .btn-perigo');
         await p.waitForSelector('.teste-topo');
         await p.click('.teste-topo .fim');
+        await clock.release();
         await p.waitForSelector('.pronto-cab');
         expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('disco-interrompido'));
         expect(await text(p, '.pronto-cab .lead')).toContain(uiText('disco-pronto-sem-particoes'));

@@ -11,7 +11,7 @@ import { serve, type Served } from './server';
 import { wordsOf } from './words';
 
 const ui = fileURLToPath(new URL('../..', import.meta.url));
-const { uiText, uiCount, uiSize, uiDuration } = wordsOf('pt-BR');
+const { uiText, uiCount, uiSize, uiDuration } = wordsOf('pt-BR', 'linux');
 
 let browser: Browser;
 let served: Served;

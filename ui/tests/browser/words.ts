@@ -1,13 +1,15 @@
 // The page's own text functions, each call made in one language, so tests that run side by
-// side in several languages word their expectations without disturbing one another.
+// side in several languages word their expectations without disturbing one another. The platform
+// is that of the page under test: the preview speaks as on Windows, a Linux shell as on Linux.
 import * as i18n from '../../src/i18n';
-import type { LanguageCode, TextArgs } from '../../src/i18n';
+import type { LanguageCode, Platform, TextArgs } from '../../src/i18n';
 
-export function wordsOf(language: LanguageCode) {
+export function wordsOf(language: LanguageCode, platform: Platform = 'windows') {
   const inLanguage =
     <A extends unknown[], R>(f: (...a: A) => R) =>
     (...a: A) => {
       i18n.storeLanguage(language, false);
+      i18n.storePlatform(platform);
       return f(...a);
     };
   return {

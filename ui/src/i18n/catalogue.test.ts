@@ -259,7 +259,7 @@ describe('the Linux wording', () => {
       replaced.forEach((id, i) => expect(uiText(id, args)).not.toBe(linuxTexts[i]));
     });
 
-    it('reads the specification\'s own texts on Windows', () => {
+    it('reads the Windows wording on Windows and the Linux wording on Linux', () => {
       storeLanguage('pt-BR', false);
       storePlatform('windows');
       expect(uiText('menu-titulo')).toBe('Botão direito do Explorer');

@@ -14,12 +14,9 @@ set -euo pipefail
 
 files=${1:-10000}
 folder=${2:-${VELMORA_BENCH_DIR:-/tmp}}
-root=$(cd "$(dirname "$0")/../.." && pwd)
-driver=${VELMORA_HEADLESS:-$root/build/app/velmora-headless}
-[[ -x $driver ]] || { echo "velmora-headless not built; set VELMORA_HEADLESS" >&2; exit 2; }
-
-work=$(mktemp -d -p "$folder" velmora-bench-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../apoio.sh"
+need_headless
+make_work "$folder" velmora-bench
 
 # 100 folders of files, each file 4 KiB of random bytes, synced so both sides start from disk.
 make_tree() {
@@ -34,31 +31,21 @@ make_tree() {
   done
   sync
 }
-now() { date +%s.%N; }
 
 echo "making two trees of $files files of 4 KiB in $work" >&2
 make_tree "$work/velmora"
 make_tree "$work/shred"
 
-# Requests run as they arrive: the erase is sent only once the plan has been answered.
-settle() {  # reads the driver's lines until request $1 settles; prints that line
-  local line
-  while IFS= read -r line <&"${DRIVER[0]}"; do
-    [[ $line == *"\"event\""* ]] && continue
-    [[ $line =~ \"id\":\ *$1[,}] ]] && { printf '%s\n' "$line"; return 0; }
-  done
-  return 1
-}
+# The erase is sent only once the plan has been answered.
 t0=$(now)
-coproc DRIVER { APPDATA="$work/dados" "$driver"; }
-printf '%s\n' "{\"id\":1,\"cmd\":\"planejar\",\"args\":{\"caminhos\":[\"$work/velmora\"]}}" >&"${DRIVER[1]}"
+start_headless
+send "{\"id\":1,\"cmd\":\"planejar\",\"args\":{\"caminhos\":[\"$work/velmora\"]}}"
 planned=$(settle 1)
 t_plan=$(now)
-printf '%s\n' "{\"id\":2,\"cmd\":\"apagar\",\"args\":{\"id\":1,\"metodo\":\"zeros\",\"conferir\":false}}" >&"${DRIVER[1]}"
+send "{\"id\":2,\"cmd\":\"apagar\",\"args\":{\"id\":1,\"metodo\":\"zeros\",\"conferir\":false}}"
 erased=$(settle 2)
 t1=$(now)
-eval "exec ${DRIVER[1]}>&-"
-wait "$DRIVER_PID" || true
+stop_headless
 [[ $planned == *'"answer"'* ]] || { echo "planning failed: ${planned:0:300}" >&2; exit 1; }
 [[ $erased == *'"answer"'* ]] || { echo "erase failed: ${erased:0:300}" >&2; exit 1; }
 left=$( (find "$work/velmora" -type f 2>/dev/null || true) | wc -l)

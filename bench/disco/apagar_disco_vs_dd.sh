@@ -16,27 +16,16 @@ set -euo pipefail
 mib=${1:-1024}
 rounds=${2:-3}
 folder=${3:-/var/tmp}
-root=$(cd "$(dirname "$0")/../.." && pwd)
-driver=${VELMORA_HEADLESS:-$root/build/app/velmora-headless}
-[[ -x $driver ]] || { echo "velmora-headless not built; set VELMORA_HEADLESS" >&2; exit 2; }
-[[ $(id -u) -eq 0 ]] || { echo "needs root (loop devices, whole-disk erase)" >&2; exit 2; }
+source "$(dirname "$0")/../apoio.sh"
+need_headless
+need_root "loop devices, whole-disk erase"
 
-work=$(mktemp -d -p "$folder" velmora-bench-disco-XXXXXX)
-dev=
-cleanup() {
-  [[ -n $dev ]] && losetup -d "$dev" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+make_work "$folder" velmora-bench-disco
 bytes=$((mib * 1048576))
-# Allocated up front, so neither side pays for the backing file's block allocation.
-fallocate -l "$bytes" "$work/disco.img"
-dev=$(losetup --find --show --direct-io=on "$work/disco.img")
+new_image "$mib"
+attach_image --direct-io=on
 [[ $(cat "/sys/block/${dev#/dev/}/loop/dio") == 1 ]] ||
   echo "warning: $dev has no direct I/O; figures measure the page cache" >&2
-
-now() { date +%s.%N; }
 
 # Marks the first, a middle and the last MiB with 0xFF, so a run that wrote nothing shows.
 mark() {
@@ -56,35 +45,25 @@ dd_seconds() {
   dd if=/dev/zero of="$dev" bs=1M count="$mib" oflag=direct,dsync status=none
   dd if="$dev" of=/dev/null bs=1M count="$mib" iflag=direct status=none
   t1=$(now)
-  awk -v a="$t0" -v b="$t1" 'BEGIN {print b - a}'
-}
-
-settle() {  # reads the driver's lines until request $1 settles; prints that line
-  local line
-  while IFS= read -r line <&"${DRIVER[0]}"; do
-    [[ $line == *"\"event\""* ]] && continue
-    [[ $line =~ \"id\":\ *$1[,}] ]] && { printf '%s\n' "$line"; return 0; }
-  done
-  return 1
+  elapsed "$t0" "$t1"
 }
 
 velmora_seconds() {
   local listing id t0 t1 erased
-  coproc DRIVER { APPDATA="$work/dados" "$driver" --disco-de-teste "$dev"; }
-  printf '%s\n' '{"id":1,"cmd":"ver_discos"}' >&"${DRIVER[1]}"
+  start_headless --disco-de-teste "$dev"
+  send '{"id":1,"cmd":"ver_discos"}'
   listing=$(settle 1)
   # The test disk is number 0; its identity as the list gives it.
   id=$(sed -n 's/.*"numero":0,"id":"\([0-9a-f]*\)".*/\1/p' <<<"$listing")
   [[ -n $id ]] || { echo "the test disk is not listed: ${listing:0:300}" >&2; exit 1; }
   t0=$(now)
-  printf '%s\n' "{\"id\":2,\"cmd\":\"apagar_disco\",\"args\":{\"numero\":0,\"id\":\"$id\",\"metodo\":\"zeros\",\"conferencia\":\"completa\",\"prepararDepois\":false}}" >&"${DRIVER[1]}"
+  send "{\"id\":2,\"cmd\":\"apagar_disco\",\"args\":{\"numero\":0,\"id\":\"$id\",\"metodo\":\"zeros\",\"conferencia\":\"completa\",\"prepararDepois\":false}}"
   erased=$(settle 2)
   t1=$(now)
-  eval "exec ${DRIVER[1]}>&-"
-  wait "$DRIVER_PID" || true
+  stop_headless
   [[ $erased == *"\"conferidos\":$bytes,\"divergencias\":0,\"erros_de_leitura\":0"* ]] ||
     { echo "the erase did not write and read back the whole disk: ${erased:0:400}" >&2; exit 1; }
-  awk -v a="$t0" -v b="$t1" 'BEGIN {print b - a}'
+  elapsed "$t0" "$t1"
 }
 
 ratios=()
@@ -104,5 +83,4 @@ for ((r = 1; r <= rounds; r++)); do
   ratios+=("$ratio")
   printf 'round %d: dd write+read %7.3f s, apagar_disco %7.3f s, ratio %.3f\n' "$r" "$theirs" "$ours" "$ratio"
 done
-median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-printf 'apagar_disco: %d MiB on %s, median ratio dd/velmora = %.3f (0.9 or more expected)\n' "$mib" "$dev" "$median"
+printf 'apagar_disco: %d MiB on %s, median ratio dd/velmora = %.3f (0.9 or more expected)\n' "$mib" "$dev" "$(median "${ratios[@]}")"

@@ -17,43 +17,22 @@ set -euo pipefail
 size_mib=${1:-1024}
 runs=${2:-5}
 folder=${3:-${VELMORA_BENCH_DIR:-/var/tmp}}
-root=$(cd "$(dirname "$0")/../.." && pwd)
-driver=${VELMORA_HEADLESS:-$root/build/app/velmora-headless}
-[[ -x $driver ]] || { echo "velmora-headless not built; set VELMORA_HEADLESS" >&2; exit 2; }
-[[ $(id -u) -eq 0 ]] || { echo "needs root to attach and mount a loop device" >&2; exit 2; }
+source "$(dirname "$0")/../apoio.sh"
+need_headless
+need_root "to attach and mount a loop device"
 
-work=$(mktemp -d -p "$folder" velmora-bench-XXXXXX)
+make_work "$folder" velmora-bench
+new_image "$size_mib"
+mkfs.ext4 -q -F "$image"
+attach_image
 mnt=$work/mnt
-dev=
-cleanup() {
-  mountpoint -q "$mnt" 2>/dev/null && umount "$mnt"
-  [[ -n $dev ]] && losetup -d "$dev"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A fully allocated image: the first fill must not pay for growing a sparse file.
-fallocate -l "${size_mib}M" "$work/fs.img"
-mkfs.ext4 -q -F "$work/fs.img"
-dev=$(losetup -f --show "$work/fs.img")
 mkdir "$mnt"
 mount "$dev" "$mnt"
 echo "ext4 of $size_mib MiB on $dev (image in $folder), $runs rounds" >&2
 
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", b - a }'; }
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-settle() {  # reads the driver's lines until request $1 settles; prints that line
-  local line
-  while IFS= read -r line <&"${DRIVER[0]}"; do
-    [[ $line == *"\"event\""* ]] && continue
-    [[ $line =~ \"id\":\ *$1[,}] ]] && { printf '%s\n' "$line"; return 0; }
-  done
-  return 1
-}
 field() { sed -n "s/.*\"$1\":\([0-9.e+-]*\).*/\1/p" <<<"$2"; }
 
-coproc DRIVER { APPDATA="$work/dados" "$driver"; }
+start_headless
 ours=() theirs=()
 least=$(( size_mib * 1024 * 1024 / 2 ))  # either side must fill at least half the file system
 id=0
@@ -62,7 +41,7 @@ velmora_round() {
   id=$((id + 1))
   local t0 t1 answer
   t0=$(now)
-  printf '%s\n' "{\"id\":$id,\"cmd\":\"limpar_espaco\",\"args\":{\"letra\":\"$mnt\",\"metodo\":\"zeros\"}}" >&"${DRIVER[1]}"
+  send "{\"id\":$id,\"cmd\":\"limpar_espaco\",\"args\":{\"letra\":\"$mnt\",\"metodo\":\"zeros\"}}"
   answer=$(settle "$id")
   t1=$(now)
   [[ $answer == *'"answer"'* && $answer == *'"falha":null'* ]] || { echo "the wipe failed: ${answer:0:400}" >&2; exit 1; }
@@ -89,8 +68,7 @@ for ((r = 1; r <= runs; r++)); do
   if ((r % 2)); then velmora_round; dd_round; else dd_round; velmora_round; fi
   echo "round $r: velmora ${ours[-1]} s ($covered bytes), dd + sync ${theirs[-1]} s ($written bytes)"
 done
-eval "exec ${DRIVER[1]}>&-"
-wait "$DRIVER_PID" || true
+stop_headless
 
 mo=$(median "${ours[@]}")
 md=$(median "${theirs[@]}")

@@ -17,11 +17,11 @@ set -euo pipefail
 size_mib=${1:-${VELMORA_BENCH_MIB:-1024}}
 folder=${2:-${VELMORA_BENCH_DIR:-/var/tmp}}
 runs=${3:-3}
-root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/../apoio.sh"
 driver=${VELMORA_BENCH_DRIVER:-}
 if [[ -z $driver ]]; then
   for tree in build build-sobrescrita; do
-    candidate=$root/$tree/bench/sobrescrita/bench_sobrescrita_arquivo
+    candidate=$bench_root/$tree/bench/sobrescrita/bench_sobrescrita_arquivo
     if [[ -x $candidate ]]; then driver=$candidate; break; fi
   done
 fi
@@ -34,9 +34,6 @@ trap 'rm -f "$file"' EXIT
 prepare() {
   dd if=/dev/zero of="$file" bs=1M count="$size_mib" conv=fsync status=none
 }
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", b - a }'; }
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 echo "file: $file ($size_mib MiB, $(df -T "$folder" | awk 'NR == 2 { print $2 }')), $runs rounds"
 ours=() passes=() theirs=() shreds=()

@@ -1,46 +1,16 @@
 // @vitest-environment jsdom
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
+import { $, click, root, show, type, useRoot } from '../testing/dom';
 import { CertificatePanel } from './CertificatePanel';
 
 const backend = vi.hoisted(() => ({
   certificate: vi.fn<(t: number, e: string, te: string, c: string) => Promise<string>>(),
   openCertificates: vi.fn(() => Promise.resolve()),
 }));
-vi.mock('../bridge/bridge', async (actual) => ({
-  commandErrorText: (await actual<typeof import('../bridge/bridge')>()).commandErrorText,
-  ...backend,
-}));
+vi.mock('../bridge/bridge', async (actual) => (await import('../testing/dom')).scriptedBridge(actual, backend));
 
-let root: HTMLElement;
-beforeEach(() => {
-  root = document.createElement('div');
-  document.body.append(root);
-});
-afterEach(() => {
-  render(null, root);
-  root.remove();
-  vi.clearAllMocks();
-});
-
-const $ = <T extends Element = HTMLElement>(sel: string) => root.querySelector(sel) as T;
-/** Press and release on `from` and `to`; the click goes where the browser sends it, to their nearest common ancestor. */
-const drag = (from: Element, to: Element) =>
-  act(() => {
-    let common: Element | null = from;
-    while (common && !common.contains(to)) common = common.parentElement;
-    from.dispatchEvent(new MouseEvent('mousedown', { bubbles: true }));
-    to.dispatchEvent(new MouseEvent('mouseup', { bubbles: true }));
-    common?.dispatchEvent(new MouseEvent('click', { bubbles: true }));
-  });
-const click = (el: Element) => drag(el, el);
-const type = (sel: string, text: string) =>
-  act(() => {
-    const input = $<HTMLInputElement>(sel);
-    input.value = text;
-    input.dispatchEvent(new Event('input', { bubbles: true }));
-  });
+useRoot(() => vi.clearAllMocks());
 
 function deferred() {
   let resolve!: (v: string) => void;
@@ -52,9 +22,9 @@ function deferred() {
 describe('CertificatePanel', () => {
   it('sends the names as typed, blocks closing while it works, and keeps a success beside a later failure', async () => {
     const onFechar = vi.fn();
-    await act(() => render(<CertificatePanel trabalho={5} onFechar={onFechar} />, root));
-    type('#emp', 'Conserta Já');
-    type('#tec', '  ');
+    await show(<CertificatePanel trabalho={5} onFechar={onFechar} />);
+    type($('#emp'), 'Conserta Já');
+    type($('#tec'), '  ');
     const first = deferred();
     backend.certificate.mockReturnValueOnce(first.promise);
     const generate = () => $<HTMLButtonElement>('.dialogo-f .btn-primary');
@@ -89,7 +59,7 @@ describe('CertificatePanel', () => {
 
   it('says why the certificates folder could not be shown', async () => {
     backend.openCertificates.mockRejectedValueOnce('xdg-open não encontrou um programa');
-    await act(() => render(<CertificatePanel trabalho={5} onFechar={() => undefined} />, root));
+    await show(<CertificatePanel trabalho={5} onFechar={() => undefined} />);
     click($('.dialogo-f .link'));
     await act(async () => undefined);
     expect($('.erro-box').textContent).toBe('xdg-open não encontrou um programa');

@@ -1,47 +1,23 @@
 // @vitest-environment jsdom
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { storeLanguage } from '../i18n';
+import { $, click, drag, root, show, type, useRoot } from '../testing/dom';
 import { ConfirmDialog, type ConfirmDialogProps } from './ConfirmDialog';
 import { ConsentCheck, MethodChooser } from './controls';
 import { methodName } from './methods';
 import { baseName, parentPath, setPathStyle, uiList } from './paths';
 
-let root: HTMLElement;
-beforeEach(() => {
-  root = document.createElement('div');
-  document.body.append(root);
-});
-afterEach(() => {
-  render(null, root);
-  root.remove();
+useRoot(() => {
   storeLanguage('pt-BR', false);
   setPathStyle(true);
 });
 
-const show = (ui: preact.ComponentChild) => act(() => render(ui, root));
-const $ = <T extends Element = HTMLElement>(sel: string) => root.querySelector(sel) as T;
-/** Press and release on `from` and `to`; the click goes where the browser sends it, to their nearest common ancestor. */
-const drag = (from: Element, to: Element) =>
-  act(() => {
-    let common: Element | null = from;
-    while (common && !common.contains(to)) common = common.parentElement;
-    from.dispatchEvent(new MouseEvent('mousedown', { bubbles: true }));
-    to.dispatchEvent(new MouseEvent('mouseup', { bubbles: true }));
-    common?.dispatchEvent(new MouseEvent('click', { bubbles: true }));
-  });
-const click = (el: Element) => drag(el, el);
 const key = (el: Element, k: string) => {
   const e = new KeyboardEvent('keydown', { key: k, bubbles: true, cancelable: true });
   act(() => void el.dispatchEvent(e));
   return e;
 };
-const type = (el: HTMLInputElement, text: string) =>
-  act(() => {
-    el.value = text;
-    el.dispatchEvent(new Event('input', { bubbles: true }));
-  });
 
 describe('paths on Windows', () => {
   it.each([

@@ -1,47 +1,25 @@
 // The free-space and whole-disk screens inside the shell, on Linux: the page runs its in-shell
 // code against a scripted shell that records every call and answers only when the test says so,
 // so answers can come late, out of order, or after the list has changed.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
 import type { DiskInfo, FreeSpaceResult, VolumeInfo } from '../../src/bridge/types';
-import { emit, launch, listening, log, openPage, quiet, sent, sentTimes, settle, type ShellAbout } from './harness';
-import { serve, type Served } from './server';
+import { builtPage, emit, listening, log, quiet, sent, sentTimes, settle, text, type ShellAbout } from './harness';
 import { wordsOf } from './words';
 
-const ui = fileURLToPath(new URL('../..', import.meta.url));
 const { uiText, uiCount, uiSize, uiDuration } = wordsOf('pt-BR', 'linux');
+const page = builtPage();
 
-let browser: Browser;
-let served: Served;
-
-beforeAll(async () => {
-  [browser, served] = await Promise.all([launch(), serve(join(ui, 'dist'))]);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await served?.close();
-});
-
-async function inShell(
+const inShell = (
   screen: 'espaco' | 'disco',
   test: (p: Page) => Promise<void>,
   about: Partial<ShellAbout> = {},
   viewport = { width: 1280, height: 800 },
-) {
-  const opened = await openPage(browser, `${served.url}/index.html`, { shell: about, viewport });
-  try {
-    await opened.page.click(`.nav-b >> nth=${screen === 'espaco' ? 2 : 3}`);
-    await test(opened.page);
-    expect(await opened.problems()).toEqual([]);
-  } finally {
-    await opened.context.close();
-  }
-}
-
-const text = (p: Page, sel: string) => p.locator(sel).first().textContent();
+) =>
+  page.run('', { shell: about, viewport }, async ({ page: p }) => {
+    await p.click(`.nav-b >> nth=${screen === 'espaco' ? 2 : 3}`);
+    await test(p);
+  });
 
 const LONG_MOUNT = '/media/ana/PENDRIVE-DA-ANA-COM-AS-FOTOS-DE-2024';
 

@@ -1,49 +1,22 @@
 // The free-space and whole-disk screens in the developer preview, served under the policy, in
 // pt-BR and in Arabic. Expected texts come from the page's own text functions in the language
 // under test, so each check reads the same in both.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
 import type { LanguageCode } from '../../src/i18n';
-import { clockOf, launch, openPage, quiet, type OpenOptions } from './harness';
-import { serve, type Served } from './server';
+import { builtPage, clockOf, quiet, railDisabled, text, texts, type OpenOptions } from './harness';
 import { wordsOf } from './words';
 
-const ui = fileURLToPath(new URL('../..', import.meta.url));
-
-let browser: Browser;
-let served: Served;
-
-beforeAll(async () => {
-  [browser, served] = await Promise.all([launch(), serve(join(ui, 'dist'))]);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await served?.close();
-});
-
-const text = (p: Page, sel: string) => p.locator(sel).first().textContent();
-const texts = (p: Page, sel: string) => p.locator(sel).allTextContents();
+const page = builtPage();
 const checked = (p: Page, sel: string) => p.locator(`${sel}[aria-checked="true"]`).count();
-const railDisabled = (p: Page) =>
-  p.locator('.nav-b').evaluateAll((bs) => bs.map((b) => (b as HTMLButtonElement).disabled));
 
 describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
   const { uiText, uiCount, uiSize, uiDuration, uiIsolate } = wordsOf(language);
   const cardName = (letra: string, rotulo: string) => `${uiIsolate(letra)} ${rotulo}`;
 
   /** Runs a test on its own page; any policy violation, page error or console error fails it. */
-  async function onPage(query: string, test: (p: Page) => Promise<void>, options: OpenOptions = {}) {
-    const opened = await openPage(browser, `${served.url}/index.html${query}`, { locale: language, ...options });
-    try {
-      await test(opened.page);
-      expect(await opened.problems()).toEqual([]);
-    } finally {
-      await opened.context.close();
-    }
-  }
+  const onPage = (query: string, test: (p: Page) => Promise<void>, options: OpenOptions = {}) =>
+    page.run(query, { locale: language, ...options }, (opened) => test(opened.page));
 
   describe('the free-space screen', () => {
     it('?tela=espaco shows the four drives, chooses D:, estimates by method, and retrims only as administrator', () =>

@@ -1,9 +1,13 @@
 // What the screen tests share: one Chromium, pages opened under the policy with every policy
 // violation, page error and console error collected, and a scripted shell for in-shell runs.
+import { fileURLToPath } from 'node:url';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
-import { expect } from 'vitest';
+import { afterAll, beforeAll, expect } from 'vitest';
+import type { About } from '../../src/bridge/types';
+import { serve, type Served } from './server';
 
 const CHROMIUM = process.env.VELMORA_CHROMIUM ?? '/usr/bin/chromium';
+const DIST = fileURLToPath(new URL('../../dist', import.meta.url));
 
 export function launch(): Promise<Browser> {
   return chromium.launch({
@@ -68,15 +72,54 @@ export async function openPage(browser: Browser, url: string, options: OpenOptio
   return { page, context, problems };
 }
 
-export interface ShellAbout {
-  url: string;
-  versao: string;
-  admin: boolean;
-  windows: boolean;
-  menu: boolean;
-  certificados: string;
-  abertos: string[];
+/**
+ * One Chromium and the built page served under the policy, for the tests of the file that calls
+ * this at its top level; both are closed after them.
+ */
+export function builtPage() {
+  let browser: Browser | undefined;
+  let served: Served | undefined;
+  beforeAll(async () => {
+    [browser, served] = await Promise.all([launch(), serve(DIST)]);
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await served?.close();
+  });
+  const url = (query: string) => {
+    if (!served) throw new Error('the page is not served: builtPage() belongs at the top level');
+    return `${served.url}/index.html${query}`;
+  };
+  const open = (query: string, options: OpenOptions = {}) => {
+    if (!browser) throw new Error('the browser is not up: builtPage() belongs at the top level');
+    return openPage(browser, url(query), options);
+  };
+  return {
+    /** The address of index.html with `query`. */
+    url,
+    /** Opens index.html with `query` on a page of its own. */
+    open,
+    /** Runs a test on its own page; any policy violation, page error or console error fails it. */
+    async run(query: string, options: OpenOptions, test: (opened: Opened) => Promise<void>) {
+      const opened = await open(query, options);
+      try {
+        await test(opened);
+        expect(await opened.problems()).toEqual([]);
+      } finally {
+        await opened.context.close();
+      }
+    },
+  };
 }
+
+export const text = (p: Page, sel: string) => p.locator(sel).first().textContent();
+export const texts = (p: Page, sel: string) => p.locator(sel).allTextContents();
+/** Which buttons of the navigation rail are disabled, in order. */
+export const railDisabled = (p: Page) =>
+  p.locator('.nav-b').evaluateAll((bs) => bs.map((b) => (b as HTMLButtonElement).disabled));
+
+/** The scripted shell's answer to `sobre`. */
+export type ShellAbout = About;
 
 const DEFAULT_ABOUT: ShellAbout = {
   url: 'https://velmora.orvane.com',

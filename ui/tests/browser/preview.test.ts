@@ -1,31 +1,13 @@
 // The Files and Recycle Bin screen, the certificate panel and the selling guide in the developer
 // preview, served under the policy, in pt-BR and in Arabic. Expected texts come from the page's
 // own text functions in the language under test, so each check reads the same in both.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { BrowserContext, Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
 import type { LanguageCode } from '../../src/i18n';
-import { clockOf, launch, openPage, quiet, type OpenOptions } from './harness';
-import { serve, type Served } from './server';
+import { builtPage, clockOf, quiet, railDisabled, text, texts, type OpenOptions } from './harness';
 import { wordsOf } from './words';
 
-const ui = fileURLToPath(new URL('../..', import.meta.url));
-
-let browser: Browser;
-let served: Served;
-
-beforeAll(async () => {
-  [browser, served] = await Promise.all([launch(), serve(join(ui, 'dist'))]);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await served?.close();
-});
-
-const text = (p: Page, sel: string) => p.locator(sel).first().textContent();
-const texts = (p: Page, sel: string) => p.locator(sel).allTextContents();
+const page = builtPage();
 /** Clicks, and gives the planning line's text as soon as it shows: it may be gone by the next look. */
 const planningAfterClick = (p: Page, sel: string) =>
   p.evaluate(
@@ -42,27 +24,16 @@ const planningAfterClick = (p: Page, sel: string) =>
       }),
     sel,
   );
-const railDisabled = (p: Page) =>
-  p.locator('.nav-b').evaluateAll((bs) => bs.map((b) => (b as HTMLButtonElement).disabled));
 
 describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
   const { uiText, uiCount, uiSize } = wordsOf(language);
 
   /** Runs a test on its own page; any policy violation, page error or console error fails it. */
-  async function onPage(
-    query: string,
-    test: (p: Page, context: BrowserContext) => Promise<void>,
-    options: OpenOptions = {},
-  ) {
-    const opened = await openPage(browser, `${served.url}/index.html${query}`, { locale: language, ...options });
-    try {
-      expect(await opened.page.evaluate(() => document.documentElement.dir)).toBe(language === 'ar' ? 'rtl' : 'ltr');
-      await test(opened.page, opened.context);
-      expect(await opened.problems()).toEqual([]);
-    } finally {
-      await opened.context.close();
-    }
-  }
+  const onPage = (query: string, test: (p: Page, context: BrowserContext) => Promise<void>, options: OpenOptions = {}) =>
+    page.run(query, { locale: language, ...options }, async ({ page: p, context }) => {
+      expect(await p.evaluate(() => document.documentElement.dir)).toBe(language === 'ar' ? 'rtl' : 'ltr');
+      await test(p, context);
+    });
 
   it('?lista plans the four sample paths with their totals, refusal and advice, and plans again on each change', () =>
     onPage('?lista', async (p) => {
@@ -156,7 +127,7 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
         expect(await figure()).toBe(half);
         expect(await p.locator('.pronto-cab').count()).toBe(0);
 
-        await p.goto(`${served.url}/index.html?lista&apagar`);
+        await p.goto(page.url('?lista&apagar'));
         await clockOf(p).advance(300); // the plan; the erase then waits at its first step
         await p.waitForSelector('.teste-topo .fim');
         await p.click('.teste-topo .fim');

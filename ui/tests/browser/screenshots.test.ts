@@ -6,12 +6,11 @@
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
 import type { FilesAnswer, PlanAnswer } from '../../src/bridge/types';
 import { LANGUAGES } from '../../src/i18n/languages';
-import { cutContent, launch, openPage, quiet, type FakeShell, type ShellAbout } from './harness';
-import { serve, type Served } from './server';
+import { builtPage, cutContent, quiet, settle, type FakeShell, type ShellAbout } from './harness';
 
 const ui = fileURLToPath(new URL('../..', import.meta.url));
 const OUT = process.env.VELMORA_SCREENSHOTS ?? join(ui, 'test-results/telas');
@@ -35,8 +34,6 @@ interface State {
 }
 
 type Shell = { __shell: FakeShell };
-const settle = (p: Page, command: string, nth: number, outcome: { ok: unknown } | { err: unknown }) =>
-  p.evaluate(([c, n, o]) => (window as unknown as Shell).__shell.settle(c, n, o), [command, nth, outcome] as const);
 const sentTimes = (p: Page, command: string, count: number) =>
   p.waitForFunction(([c, n]) => (window as unknown as Shell).__shell.calls(c).length >= n, [command, count] as const);
 
@@ -208,17 +205,10 @@ const DRIVE_STATES: State[] = [
   },
 ];
 
-let browser: Browser;
-let served: Served;
+const page = builtPage();
 
 beforeAll(async () => {
-  [browser, served] = await Promise.all([launch(), serve(join(ui, 'dist'))]);
   await mkdir(OUT, { recursive: true });
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await served?.close();
 });
 
 /** The page's own theme toggle; pressed in the page, since the certificate panel covers it. */
@@ -253,7 +243,7 @@ function hidden(p: Page, selectors: string[]): Promise<string[]> {
  */
 async function walk(language: string, states: State[]): Promise<string[]> {
   const first = states[0];
-  const opened = await openPage(browser, `${served.url}/index.html${first?.query ?? ''}`, {
+  const opened = await page.open(first?.query ?? '', {
     locale: language,
     viewport: SMALLEST,
     shell: first?.shell,

@@ -1,36 +1,14 @@
 // The Files screen inside the shell: the page runs its in-shell code against a scripted shell
 // injected before load, which records every call and answers only when the test says so.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
 import type { PlanAnswer } from '../../src/bridge/types';
-import { emit, launch, listening, log, openPage, quiet, sent, sentTimes, settle, type ShellAbout } from './harness';
-import { serve, type Served } from './server';
+import { builtPage, emit, listening, log, quiet, sent, sentTimes, settle, type ShellAbout } from './harness';
 
-const ui = fileURLToPath(new URL('../..', import.meta.url));
+const page = builtPage();
 
-let browser: Browser;
-let served: Served;
-
-beforeAll(async () => {
-  [browser, served] = await Promise.all([launch(), serve(join(ui, 'dist'))]);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await served?.close();
-});
-
-async function inShell(test: (p: Page) => Promise<void>, about: Partial<ShellAbout> = {}, query = '') {
-  const opened = await openPage(browser, `${served.url}/index.html${query}`, { shell: about });
-  try {
-    await test(opened.page);
-    expect(await opened.problems()).toEqual([]);
-  } finally {
-    await opened.context.close();
-  }
-}
+const inShell = (test: (p: Page) => Promise<void>, about: Partial<ShellAbout> = {}, query = '') =>
+  page.run(query, { shell: about }, (opened) => test(opened.page));
 
 const drop = (p: Page, paths: string[]) => emit(p, 'drag-drop', { paths, position: { x: 5, y: 5 } });
 

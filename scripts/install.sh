@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libicu-dev libssl-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  util-linux fdisk e2fsprogs dosfstools exfatprogs exfat-fuse btrfs-progs python3 xdg-utils pkexec
+  util-linux fdisk e2fsprogs dosfstools exfatprogs exfat-fuse btrfs-progs xfsprogs python3 xdg-utils pkexec
   chromium fonts-noto-cjk
   libwebkit2gtk-4.1-dev libgtk-3-dev webkit2gtk-driver xvfb openbox dbus xdotool x11-utils imagemagick
 )

@@ -110,7 +110,7 @@ struct PlanItem {
     std::string caminho;
     std::uint64_t bytes = 0;           // size of the main data stream
     std::vector<std::string> fluxos;   // alternate data streams
-    bool incerto = false;              // compressed, encrypted or sparse
+    bool incerto = false;              // compressed, encrypted, sparse, or where an overwrite may not land in place
     bool operator==(const PlanItem&) const = default;
 };
 

@@ -137,6 +137,14 @@ struct FileProbe {
 [[nodiscard]] plataforma::Result<FileProbe> probe_file_at(const plataforma::Folder& folder, const std::string& name,
                                                           const std::string& path);
 
+// How a file system takes an overwrite of a file's blocks, by its type (statfs's f_type).
+enum class WriteReach : std::uint8_t {
+    InPlace,       // the new bytes go where the old ones lie
+    Elsewhere,     // copy-on-write, log-structured or a layered view: the old blocks stay
+    UnlessShared,  // in place, except extents shared with another file, which are copied first
+};
+[[nodiscard]] WriteReach write_reach(std::uint64_t file_system_type);
+
 // ---------------------------------------------------------------------------------------
 // Progress of a file erase
 
@@ -209,12 +217,18 @@ private:
 // The length each pass writes: the size itself below 4096, else the size raised to the next
 // multiple of 4096.
 [[nodiscard]] std::uint64_t overwrite_length(std::uint64_t size);
+// The stretches each pass writes for a file of `size` bytes whose data lies in `data`: each
+// widened to whole 4096-byte blocks within overwrite_length(size), overlaps merged. A dense
+// file gives [0, overwrite_length(size)); holes are left out, so a sparse file is not filled.
+[[nodiscard]] std::vector<plataforma::ByteRange> overwrite_ranges(std::span<const plataforma::ByteRange> data,
+                                                                  std::uint64_t size);
 inline constexpr std::size_t kOverwriteBufferMax = 1 << 20;
 // The one buffer of an overwrite: min(max(L, 1), 1 MiB) bytes.
 [[nodiscard]] std::size_t overwrite_buffer_size(std::uint64_t length);
 
 // Overwrites the file at `path` with every pass of `method`, optionally reads the last pass
-// back, then truncates it to 0 bytes. The file is opened exclusively and never through a link.
+// back, then truncates it to 0 bytes. Only the file's data is written and read back: holes
+// count as covered in progress. The file is opened exclusively and never through a link.
 [[nodiscard]] OverwriteOutcome overwrite_file(const std::filesystem::path& path, Verify verify, EraseMethod method,
                                               std::uint64_t seed, const std::atomic<bool>& cancel,
                                               FileProgressSink& sink);

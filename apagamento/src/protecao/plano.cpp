@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -77,6 +78,7 @@ struct Frame {
     std::size_t next = 0;
     std::size_t path_length = 0;
     std::size_t canonical_length = 0;
+    WriteReach reach = WriteReach::InPlace;  // of the file system the folder lies on
 };
 
 // Where a chosen path leads: what the item is and its canonical absolute form.
@@ -102,7 +104,9 @@ private:
     const ProtectedEntry* protection(const std::string& form, const Located& at) const;
     void add_shortcut(std::string path, const EntryInfo& info);
     std::optional<plataforma::FileIdentity> parent_identity(std::string_view item) const;
-    void file_item(const Folder& folder, const std::string& name, const std::string& path, const EntryInfo& info);
+    void file_item(const Folder& folder, const std::string& name, const std::string& path, const EntryInfo& info,
+                   WriteReach reach);
+    WriteReach reach_of(std::uint64_t device, const std::function<plataforma::Result<std::uint64_t>()>& type);
     void enter(Folder folder, const EntryInfo& info);
     void run();
     void step();
@@ -131,6 +135,8 @@ private:
     bool chosen_inside_ = false;  // an earlier chosen item lies inside the folder being walked
     // Chosen paths that lead to no item, by comparison form.
     std::unordered_set<std::string> seen_forms_;
+    // How each file system met takes an overwrite, by device: one statfs per file system.
+    std::unordered_map<std::uint64_t, WriteReach> reach_by_device_;
     std::vector<Frame> stack_;
     std::string path_;       // the item in work as met; each frame's path is a prefix
     std::string canonical_;  // its canonical form; each frame's canonical form is a prefix
@@ -246,7 +252,11 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
         return;
     }
     // For a file, the item is the path itself ("file/" was refused above).
-    if (info.kind == EntryKind::File) return file_item(Folder::working(), path, path, info);
+    if (info.kind == EntryKind::File) {
+        const WriteReach reach =
+            reach_of(info.device, [&path] { return plataforma::file_system_type_at(Folder::working(), path); });
+        return file_item(Folder::working(), path, path, info, reach);
+    }
 
     const ProtectedEntry* inside = contained_protected(form, list_);
     if (!inside) inside = contained_protected(*at.canonical, list_);
@@ -279,14 +289,29 @@ std::optional<plataforma::FileIdentity> PlanWalk::parent_identity(std::string_vi
     return *id;
 }
 
+WriteReach PlanWalk::reach_of(std::uint64_t device,
+                              const std::function<plataforma::Result<std::uint64_t>()>& type) {
+    if (const auto known = reach_by_device_.find(device); known != reach_by_device_.end()) return known->second;
+    const auto answer = type();
+    // A file system that cannot be asked gives no promise that an overwrite lands in place.
+    const WriteReach reach = answer ? write_reach(*answer) : WriteReach::Elsewhere;
+    reach_by_device_.emplace(device, reach);
+    return reach;
+}
+
 void PlanWalk::file_item(const Folder& folder, const std::string& name, const std::string& path,
-                         const EntryInfo& info) {
+                         const EntryInfo& info, WriteReach reach) {
     const std::uint64_t size = info.size;
     auto probe = probe_ ? (*probe_)(folder, name, path)
                         : plataforma::Result<FileProbe>(probe_from_attributes(info.attributes));
     if (!probe) return refuse(path, RefusalReason::no_access(io_error_message(probe.error())));
     if (probe->links >= 2) return refuse(path, RefusalReason::several_names(probe->links));
-    const bool uncertain = probe->compressed || probe->encrypted || probe->sparse;
+    bool uncertain = probe->compressed || probe->encrypted || probe->sparse || reach == WriteReach::Elsewhere;
+    if (!uncertain && reach == WriteReach::UnlessShared) {
+        // Writing a shared extent copies it first: the old blocks stay under the other file.
+        const auto shared = plataforma::has_shared_extents_at(folder, name, path);
+        uncertain = !shared || *shared;
+    }
     plan_.itens.push_back(PlanItem{path, size, std::move(probe->streams), uncertain});
     plan_.identities.itens.push_back(info.identity());
     plan_.bytes += size;
@@ -299,9 +324,13 @@ void PlanWalk::enter(Folder folder, const EntryInfo& info) {
     auto names = plataforma::list_folder(folder);
     if (!names) return refuse_error(path_, names.error());
     std::sort(names->begin(), names->end());  // byte order: "B.txt" before "a.txt", "a" before "a.txt"
+    // A folder on its parent's file system needs no question; the walk never enters a mount.
+    const WriteReach reach = !stack_.empty() && stack_.back().device == info.device
+                                 ? stack_.back().reach
+                                 : reach_of(info.device, [&folder] { return plataforma::file_system_type(folder); });
     if (stack_.size() >= kOpenFolders) stack_[stack_.size() - kOpenFolders].folder.close();
     stack_.push_back(Frame{std::move(folder), info.device, info.inode, info.identity(), std::move(*names), 0, path_.size(),
-                           canonical_.size()});
+                           canonical_.size(), reach});
 }
 
 void PlanWalk::run() {
@@ -325,7 +354,7 @@ void PlanWalk::step() {
     if (!info) return refuse_error(path_, info.error());
     const bool mount = info->mount_root || (!info->mount_root_known && info->device != top.device);
     if (mount || info->kind == EntryKind::Symlink || info->kind == EntryKind::Special) return add_shortcut(path_, *info);
-    if (info->kind == EntryKind::File) return file_item(top.folder, name, path_, *info);
+    if (info->kind == EntryKind::File) return file_item(top.folder, name, path_, *info, top.reach);
     // A protected folder met under another name (a bind mount the kernel could not tell).
     if (const ProtectedEntry* e = protected_identity(info->identity())) return refuse_protected(path_, e->kind);
     auto folder = plataforma::open_folder(top.folder, name, *info);

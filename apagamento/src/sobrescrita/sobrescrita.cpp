@@ -11,15 +11,17 @@ namespace apagamento {
 
 namespace {
 
+using plataforma::ByteRange;
 using plataforma::ExclusiveFile;
 
 constexpr std::uint64_t kLengthGrain = 4096;
 
-// Writes every pass over [0, length); nullopt when all were written and flushed. No chunk
-// crosses the file's own end (`size`): on a full file system the growth to `length` is what
-// fails, and by then every original byte has been overwritten.
-std::optional<OverwriteOutcome> write_passes(ExclusiveFile& file, std::uint64_t size, std::uint64_t length,
-                                             EraseMethod method,
+// Writes every pass over the stretches; nullopt when all were written and flushed. The holes
+// between them hold no data: they count as covered without being written. No chunk crosses
+// the file's own end (`size`): on a full file system the growth to `length` is what fails,
+// and by then every original byte has been overwritten.
+std::optional<OverwriteOutcome> write_passes(ExclusiveFile& file, std::span<const ByteRange> ranges,
+                                             std::uint64_t size, std::uint64_t length, EraseMethod method,
                                              std::uint64_t seed, const std::atomic<bool>& cancel,
                                              FileProgressSink& sink, std::vector<std::uint8_t>& buffer) {
     const auto passes = method_passes(method);
@@ -27,26 +29,32 @@ std::optional<OverwriteOutcome> write_passes(ExclusiveFile& file, std::uint64_t 
     const std::uint64_t own_end = std::min((size + 7) / 8 * 8, length);
     for (std::uint64_t p = 0; p < passes.size(); ++p) {
         sink.begin_pass(p);
-        for (std::uint64_t o = 0; o < length;) {
-            // Tested before every chunk only: a cancelled file keeps what was written and is
-            // neither flushed again nor truncated.
-            if (cancel.load()) return OverwriteOutcome::cancelled();
-            const std::uint64_t end = o < own_end ? own_end : length;
-            const std::size_t c = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - o));
-            const std::span<std::uint8_t> chunk(buffer.data(), c);
-            fill_pass_block(seed, passes[p], p, o, chunk);
-            if (auto w = plataforma::write_all_at(file, o, chunk); !w) return OverwriteOutcome::failed(w.error());
-            sink.chunk_written(c);
-            o += c;
+        std::uint64_t covered = 0;
+        for (const ByteRange& range : ranges) {
+            if (range.start > covered) sink.chunk_written(range.start - covered);
+            for (std::uint64_t o = range.start; o < range.end;) {
+                // Tested before every chunk only: a cancelled file keeps what was written and is
+                // neither flushed again nor truncated.
+                if (cancel.load()) return OverwriteOutcome::cancelled();
+                const std::uint64_t end = (o < own_end && own_end < range.end) ? own_end : range.end;
+                const std::size_t c = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - o));
+                const std::span<std::uint8_t> chunk(buffer.data(), c);
+                fill_pass_block(seed, passes[p], p, o, chunk);
+                if (auto w = plataforma::write_all_at(file, o, chunk); !w) return OverwriteOutcome::failed(w.error());
+                sink.chunk_written(c);
+                o += c;
+            }
+            covered = range.end;
         }
+        if (length > covered) sink.chunk_written(length - covered);
         // Each pass reaches the medium before the next one starts.
         if (auto f = plataforma::flush_file(file); !f) return OverwriteOutcome::failed(f.error());
     }
     return std::nullopt;
 }
 
-// Reads [0, length) back and compares it with the method's last pass; nullopt when it matches.
-std::optional<OverwriteOutcome> read_back(ExclusiveFile& file, std::uint64_t length, EraseMethod method,
+// Reads the stretches back and compares them with the method's last pass; nullopt when they match.
+std::optional<OverwriteOutcome> read_back(ExclusiveFile& file, std::span<const ByteRange> ranges, EraseMethod method,
                                           std::uint64_t seed, std::vector<std::uint8_t>& buffer) {
     // Without this the read would be served from the page cache, i.e. from what was handed
     // to the kernel rather than from what the device holds.
@@ -55,12 +63,14 @@ std::optional<OverwriteOutcome> read_back(ExclusiveFile& file, std::uint64_t len
     const std::uint64_t pass = last_pass_index(method);
     std::vector<std::uint8_t> scratch;
     std::uint64_t differing = 0;
-    for (std::uint64_t o = 0; o < length;) {
-        const std::size_t c = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - o));
-        const std::span<std::uint8_t> chunk(buffer.data(), c);
-        if (auto r = plataforma::read_exact_at(file, o, chunk); !r) return OverwriteOutcome::failed(r.error());
-        differing += pattern_block_compare(seed, pattern, pass, o, std::span<const std::uint8_t>(chunk), scratch);
-        o += c;
+    for (const ByteRange& range : ranges) {
+        for (std::uint64_t o = range.start; o < range.end;) {
+            const std::size_t c = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), range.end - o));
+            const std::span<std::uint8_t> chunk(buffer.data(), c);
+            if (auto r = plataforma::read_exact_at(file, o, chunk); !r) return OverwriteOutcome::failed(r.error());
+            differing += pattern_block_compare(seed, pattern, pass, o, std::span<const std::uint8_t>(chunk), scratch);
+            o += c;
+        }
     }
     if (differing > 0) return OverwriteOutcome::diverged(differing);
     return std::nullopt;
@@ -87,6 +97,20 @@ std::uint64_t overwrite_length(std::uint64_t size) {
     if (size < kLengthGrain) return size;
     // Whole 4096-byte blocks, so the file's last allocation unit is covered, not just its bytes.
     return (size + kLengthGrain - 1) / kLengthGrain * kLengthGrain;
+}
+
+std::vector<ByteRange> overwrite_ranges(std::span<const ByteRange> data, std::uint64_t size) {
+    const std::uint64_t length = overwrite_length(size);
+    std::vector<ByteRange> ranges;
+    for (const ByteRange& d : data) {
+        // Whole blocks, as for a dense file; the keyed stream also needs starts at multiples of 8.
+        const std::uint64_t start = d.start / kLengthGrain * kLengthGrain;
+        const std::uint64_t end = std::min((d.end + kLengthGrain - 1) / kLengthGrain * kLengthGrain, length);
+        if (start >= end) continue;
+        if (!ranges.empty() && start <= ranges.back().end) ranges.back().end = std::max(ranges.back().end, end);
+        else ranges.push_back({start, end});
+    }
+    return ranges;
 }
 
 std::size_t overwrite_buffer_size(std::uint64_t length) {
@@ -139,11 +163,16 @@ OverwriteOutcome overwrite_opened(plataforma::Result<ExclusiveFile> opened, Veri
     if (!size) return OverwriteOutcome::failed(size.error());
 
     const std::uint64_t length = overwrite_length(*size);
+    // Read once, before the first pass: the passes write the data stretches only, so the holes
+    // stay holes and a large sparse file (a disk image) never fills the drive.
+    const auto data = plataforma::data_ranges(file, *size);
+    if (!data) return OverwriteOutcome::failed(data.error());
+    const std::vector<ByteRange> ranges = overwrite_ranges(*data, *size);
     std::vector<std::uint8_t> buffer(overwrite_buffer_size(length));  // one buffer for every pass and the read-back
 
-    if (auto stop = write_passes(file, *size, length, method, seed, cancel, sink, buffer)) return *stop;
+    if (auto stop = write_passes(file, ranges, *size, length, method, seed, cancel, sink, buffer)) return *stop;
     if (verify == Verify::LastPass && length > 0)
-        if (auto stop = read_back(file, length, method, seed, buffer)) return *stop;
+        if (auto stop = read_back(file, ranges, method, seed, buffer)) return *stop;
 
     if (auto t = plataforma::truncate_file(file, 0); !t) return OverwriteOutcome::failed(t.error());
     if (auto f = plataforma::flush_file(file); !f) return OverwriteOutcome::failed(f.error());
@@ -161,6 +190,33 @@ FileProbe probe_from_attributes(const plataforma::FileAttributes& attrs) {
     // Only a regular file can have holes; a link's size is its target's name, not its data.
     probe.sparse = attrs.type == plataforma::FileType::Regular && attrs.allocated < attrs.size;
     return probe;
+}
+
+namespace {
+
+// File systems that never put an overwrite where the old bytes lie, and those where only
+// shared (reflinked) extents move. Anything else is taken to overwrite in place.
+struct ReachEntry {
+    std::uint64_t type;  // statfs f_type
+    WriteReach reach;
+};
+constexpr ReachEntry kReach[] = {
+    {0x794c7630, WriteReach::Elsewhere},     // overlayfs: a lower file is copied up when opened to write
+    {0x9123683e, WriteReach::Elsewhere},     // btrfs: copy-on-write
+    {0x2fc12fc1, WriteReach::Elsewhere},     // ZFS: copy-on-write
+    {0xca451a4e, WriteReach::Elsewhere},     // bcachefs: copy-on-write
+    {0xf2f52010, WriteReach::Elsewhere},     // F2FS: log-structured
+    {0x3434, WriteReach::Elsewhere},         // NILFS2: log-structured
+    {0x58465342, WriteReach::UnlessShared},  // XFS: reflinks
+    {0x7461636f, WriteReach::UnlessShared},  // OCFS2: reflinks
+};
+
+}  // namespace
+
+WriteReach write_reach(std::uint64_t file_system_type) {
+    for (const ReachEntry& e : kReach)
+        if (e.type == file_system_type) return e.reach;
+    return WriteReach::InPlace;
 }
 
 plataforma::Result<FileProbe> probe_file(const std::filesystem::path& path) {

@@ -391,3 +391,67 @@ TEST(FileProgressSinkTest, ReportsAtMostEvery120MsWithTheCappedCounter) {
 }
 
 }  // namespace
+
+// A sparse file (a disk image) is written and read back where it holds data only, so it
+// never fills the drive; its holes still count as covered in progress.
+TEST(OverwriteFile, SparseFileIsWrittenOnlyWhereItHoldsData) {
+    teste::TempDir dir;
+    const fs::path file = dir / "imagem";
+    const std::uint64_t size = 8 * MiB + 10;
+    {
+        const int fd = ::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const Bytes data = teste::original(5000);
+        ASSERT_EQ(::pwrite(fd, data.data(), 5000, 0), 5000);
+        ASSERT_EQ(::pwrite(fd, data.data(), 100, 4 * MiB), 100);
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
+        const bool holes = ::lseek(fd, 0, SEEK_HOLE) < static_cast<off_t>(size);
+        ::close(fd);
+        if (!holes) GTEST_SKIP() << "this file system keeps no holes";
+    }
+    Recorder rec;
+    std::vector<std::uint64_t> allocated;  // after each flush
+    rec.hooks.after_flush = [&](plataforma::ExclusiveFile& f) {
+        struct stat st {};
+        if (::fstat(f.descriptor(), &st) == 0) allocated.push_back(static_cast<std::uint64_t>(st.st_blocks) * 512);
+    };
+    teste::HooksInstalled installed(rec.hooks);
+    SteppingSink progress(size * 3);
+    const std::atomic<bool> cancel{false};
+
+    const auto outcome =
+        apagamento::overwrite_file(file, Verify::LastPass, EraseMethod::tres_passagens, kSeed, cancel, progress.sink);
+
+    ASSERT_EQ(outcome.kind(), Kind::Done);
+    // Whole blocks around each stretch of data, on every pass.
+    const std::vector<Write> pass{{0, 8192}, {4 * MiB, 4096}};
+    std::vector<Write> all;
+    for (int p = 0; p < 3; ++p) all.insert(all.end(), pass.begin(), pass.end());
+    EXPECT_EQ(rec.writes, all);
+    // No pass filled the holes (a flush after each pass and one after the truncation).
+    ASSERT_EQ(allocated.size(), 4u);
+    for (const std::uint64_t bytes : allocated) EXPECT_LT(bytes, MiB);
+    EXPECT_EQ(progress.sink.counter, size * 3);
+    EXPECT_EQ(fs::file_size(file), 0u);
+}
+
+// The stretches a pass writes: whole blocks around the data, within the overwrite length.
+TEST(OverwriteLength, StretchesAreWholeBlocksAroundTheDataWithinTheLength) {
+    using R = plataforma::ByteRange;
+    struct Case {
+        std::vector<R> data;
+        std::uint64_t size;
+        std::vector<R> stretches;
+    };
+    const Case cases[] = {
+        {{}, 0, {}},
+        {{{0, 100}}, 100, {{0, 100}}},                           // below one block: its own length
+        {{{0, 4097}}, 4097, {{0, 8192}}},                        // dense: the whole length
+        {{}, MiB, {}},                                           // nothing but a hole
+        {{{512, 1024}, {5000, 6000}}, MiB, {{0, 8192}}},         // widened stretches merge
+        {{{0, 4096}, {MiB, MiB + 10}}, 2 * MiB, {{0, 4096}, {MiB, MiB + 4096}}},
+        {{{MiB, MiB + 10}}, MiB + 10, {{MiB, MiB + 4096}}},      // the tail to the overwrite length
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(apagamento::overwrite_ranges(c.data, c.size), c.stretches) << c.size;
+}

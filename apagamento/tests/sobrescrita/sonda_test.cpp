@@ -180,3 +180,21 @@ TEST(TempFolderGuardTest, MovedGuardRemovesOnceAndAMissingFolderIsIgnored) {
 }
 
 }  // namespace
+
+TEST(WriteReach, FileSystemsThatDoNotOverwriteInPlace) {
+    using apagamento::WriteReach;
+    const std::pair<std::uint64_t, WriteReach> cases[] = {
+        {0xEF53, WriteReach::InPlace},          // ext2/3/4
+        {0x01021994, WriteReach::InPlace},      // tmpfs
+        {0x4d44, WriteReach::InPlace},          // FAT
+        {0x794c7630, WriteReach::Elsewhere},    // overlayfs
+        {0x9123683E, WriteReach::Elsewhere},    // btrfs
+        {0x2fc12fc1, WriteReach::Elsewhere},    // ZFS
+        {0xca451a4e, WriteReach::Elsewhere},    // bcachefs
+        {0xF2F52010, WriteReach::Elsewhere},    // F2FS
+        {0x3434, WriteReach::Elsewhere},        // NILFS2
+        {0x58465342, WriteReach::UnlessShared}, // XFS
+        {0x7461636f, WriteReach::UnlessShared}, // OCFS2
+    };
+    for (const auto& [type, reach] : cases) EXPECT_EQ(apagamento::write_reach(type), reach) << std::hex << type;
+}

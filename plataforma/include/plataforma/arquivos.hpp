@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plataforma/erro.hpp"
 
@@ -79,6 +80,16 @@ private:
 [[nodiscard]] Result<void> truncate_file(ExclusiveFile& file, std::uint64_t length);
 // Drops the file's cached pages so the next read comes from the device, not from memory.
 [[nodiscard]] Result<void> drop_cached_pages(ExclusiveFile& file);
+
+// A stretch of a file: bytes start .. end - 1.
+struct ByteRange {
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+    bool operator==(const ByteRange&) const = default;
+};
+// The stretches of the file of `size` bytes that hold data, in order, holes left out
+// (SEEK_DATA/SEEK_HOLE). Where the file system cannot tell holes, the whole file is one stretch.
+[[nodiscard]] Result<std::vector<ByteRange>> data_ranges(const ExclusiveFile& file, std::uint64_t size);
 
 enum class FileType : std::uint8_t { Regular, Directory, Symlink, Other };
 

@@ -126,6 +126,16 @@ private:
 [[nodiscard]] Result<void> remove_file_in(const Folder& folder, const std::string& name, const std::string& path);
 [[nodiscard]] Result<void> remove_folder_in(const Folder& folder, const std::string& name, const std::string& path);
 
+// The type of the file system that holds the open folder (statfs's f_type, a magic number).
+[[nodiscard]] Result<std::uint64_t> file_system_type(const Folder& folder);
+// The same for the entry `name` of `at`, read without following a final link.
+[[nodiscard]] Result<std::uint64_t> file_system_type_at(const Folder& at, const std::string& name);
+
+// Whether any extent of the regular file `name` of `at` is shared with another file (a
+// reflinked copy or a snapshot: FIEMAP_EXTENT_SHARED). Opened read-only without following a
+// link; anything but a regular file fails as InvalidInput. `path` is what an error names.
+[[nodiscard]] Result<bool> has_shared_extents_at(const Folder& at, const std::string& name, std::string_view path);
+
 // Fault injection for tests: the installed hook is asked before each entry_info ("statx"),
 // open_folder ("openat") and open_folder_beneath ("openat2") with the entry's name, and returns
 // the errno the call then fails with, or 0 to let it run (root reads every folder, so

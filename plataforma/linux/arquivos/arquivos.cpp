@@ -1,5 +1,6 @@
 #include "plataforma/arquivos.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -230,6 +231,27 @@ Result<void> drop_cached_pages(ExclusiveFile& file) {
     const int rc = ::posix_fadvise(file.descriptor(), 0, 0, POSIX_FADV_DONTNEED);
     if (rc != 0) return std::unexpected(IoError::from_errno(rc, "posix_fadvise"));
     return {};
+}
+
+Result<std::vector<ByteRange>> data_ranges(const ExclusiveFile& file, std::uint64_t size) {
+    std::vector<ByteRange> ranges;
+    for (std::uint64_t o = 0; o < size;) {
+        const off_t data = ::lseek(file.descriptor(), static_cast<off_t>(o), SEEK_DATA);
+        if (data < 0) {
+            if (errno == ENXIO) break;  // nothing but a hole up to the end
+            // A file system that cannot tell holes: every byte may hold data.
+            if (errno == EINVAL || errno == EOPNOTSUPP) return std::vector<ByteRange>{{0, size}};
+            return std::unexpected(last_error("lseek(SEEK_DATA)"));
+        }
+        const off_t hole = ::lseek(file.descriptor(), data, SEEK_HOLE);
+        if (hole < 0) return std::unexpected(last_error("lseek(SEEK_HOLE)"));
+        const auto start = static_cast<std::uint64_t>(data);
+        const auto end = std::min(static_cast<std::uint64_t>(hole), size);
+        if (start >= end) break;
+        ranges.push_back({start, end});
+        o = end;
+    }
+    return ranges;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -2,9 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
 #include <linux/openat2.h>
-#include <sys/syscall.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace plataforma {
@@ -315,6 +320,73 @@ Result<void> remove_file_in(const Folder& folder, const std::string& name, const
 
 Result<void> remove_folder_in(const Folder& folder, const std::string& name, const std::string& path) {
     return remove_in(folder, name, AT_REMOVEDIR, path);
+}
+
+Result<std::uint64_t> file_system_type(const Folder& folder) {
+    struct statfs sf {};
+    if (folder.fd() == AT_FDCWD ? ::statfs(".", &sf) != 0 : ::fstatfs(folder.fd(), &sf) != 0)
+        return std::unexpected(last_error("fstatfs"));
+    return static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<decltype(sf.f_type)>>(sf.f_type));
+}
+
+Result<std::uint64_t> file_system_type_at(const Folder& at, const std::string& n) {
+    if (has_nul(n)) return std::unexpected(nul_in_path("openat", n));
+    // O_PATH opens nothing for reading, so no device or FIFO is touched; statfs then asks the
+    // file system the entry itself lies on (a layered view answers for itself, not its layers).
+    const int fd = ::openat(at.fd(), n.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::unexpected(last_error("openat", n));
+    struct statfs sf {};
+    const bool ok = ::fstatfs(fd, &sf) == 0;
+    const int code = errno;
+    (void)::close(fd);
+    if (!ok) return std::unexpected(IoError::from_errno(code, "fstatfs", n));
+    return static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<decltype(sf.f_type)>>(sf.f_type));
+}
+
+Result<bool> has_shared_extents_at(const Folder& at, const std::string& n, std::string_view path) {
+    const std::string named(path);
+    if (has_nul(n)) return std::unexpected(nul_in_path("openat", named));
+    // Checked through a handle that opens nothing before the file is opened for reading, so a
+    // device node put in the file's place is never opened.
+    const int handle = ::openat(at.fd(), n.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0) return std::unexpected(last_error("openat", named));
+    struct stat st {};
+    const bool regular = ::fstat(handle, &st) == 0 && S_ISREG(st.st_mode);
+    const std::string by_handle = "/proc/self/fd/" + std::to_string(handle);
+    const int fd = regular ? ::open(by_handle.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const int open_code = errno;
+    (void)::close(handle);
+    if (!regular) return std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "not a regular file"));
+    if (fd < 0) return std::unexpected(IoError::from_errno(open_code, "open", named));
+
+    constexpr std::uint32_t kBatch = 64;
+    alignas(struct fiemap) unsigned char buffer[sizeof(struct fiemap) + kBatch * sizeof(struct fiemap_extent)];
+    auto* map = reinterpret_cast<struct fiemap*>(buffer);
+    std::uint64_t from = 0;
+    for (;;) {
+        std::memset(buffer, 0, sizeof buffer);
+        map->fm_start = from;
+        map->fm_length = FIEMAP_MAX_OFFSET - from;
+        map->fm_extent_count = kBatch;
+        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0) {
+            IoError e = last_error("ioctl(FS_IOC_FIEMAP)", named);
+            (void)::close(fd);
+            return std::unexpected(std::move(e));
+        }
+        if (map->fm_mapped_extents == 0) break;
+        const struct fiemap_extent* last = nullptr;
+        for (std::uint32_t i = 0; i < map->fm_mapped_extents; ++i) {
+            last = &map->fm_extents[i];
+            if (last->fe_flags & FIEMAP_EXTENT_SHARED) {
+                (void)::close(fd);
+                return true;
+            }
+        }
+        if ((last->fe_flags & FIEMAP_EXTENT_LAST) || map->fm_mapped_extents < kBatch) break;
+        from = last->fe_logical + last->fe_length;
+    }
+    (void)::close(fd);
+    return false;
 }
 
 void test_hooks::install_folder_hooks(const FolderHooks* hooks) {

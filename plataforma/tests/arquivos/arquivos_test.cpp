@@ -197,3 +197,29 @@ TEST_F(ArquivosTest, RemoveTreeDoesNotEnterAFileSystemMountedInside) {
 }
 
 }  // namespace
+
+TEST_F(ArquivosTest, DataRangesLeaveHolesOut) {
+    const fs::path f = dir_ / "esparso";
+    const int fd = ::open(f.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, "abc", 3, 1 << 20), 3);
+    ASSERT_EQ(::ftruncate(fd, 4 << 20), 0);
+    ::close(fd);
+    write(dir_ / "denso", std::string(10000, 'x'));
+    write(dir_ / "vazio", "");
+    struct Case {
+        const char* name;
+        std::vector<plataforma::ByteRange> ranges;
+    };
+    const auto block = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    for (const Case& c : {Case{"esparso", {{1 << 20, (1 << 20) + block}}}, Case{"denso", {{0, 10000}}},
+                          Case{"vazio", {}}}) {
+        auto file = plataforma::open_exclusive(dir_ / c.name);
+        ASSERT_TRUE(file) << c.name;
+        const auto ranges = plataforma::data_ranges(*file, plataforma::file_size(*file).value());
+        ASSERT_TRUE(ranges) << c.name;
+        if (std::string(c.name) == "esparso" && ranges->size() == 1 && ranges->front().start == 0)
+            GTEST_SKIP() << "this file system keeps no holes";
+        EXPECT_EQ(*ranges, c.ranges) << c.name;
+    }
+}

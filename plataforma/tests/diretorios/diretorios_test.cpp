@@ -293,3 +293,36 @@ TEST(EraseSteps, AFolderBeneathIsNeverALinkNorAMountPoint) {
     }
     if (!mounted) GTEST_SKIP() << "the mount-point half needs root to mount a tmpfs";
 }
+
+TEST(FileSystemType, AnsweredForTheFolderAndForAnEntryWithoutFollowingALink) {
+    TempFolder t;
+    write_file(t / "f", 10);
+    fs::create_symlink("/proc/self", t / "to-proc");
+    const auto here = Folder::working();
+    const auto folder_info = entry_info(here, t.path().string());
+    ASSERT_TRUE(folder_info);
+    const auto folder = open_folder(here, t.path().string(), *folder_info);
+    ASSERT_TRUE(folder);
+    const auto of_folder = file_system_type(*folder);
+    ASSERT_TRUE(of_folder);
+    EXPECT_EQ(file_system_type_at(*folder, "f").value_or(0), *of_folder);
+    // The link itself lies here; its target, /proc, is another file system.
+    EXPECT_EQ(file_system_type_at(*folder, "to-proc").value_or(0), *of_folder);
+    EXPECT_EQ(file_system_type_at(here, "/proc/self").value_or(0), 0x9fa0u);  // procfs
+    EXPECT_EQ(file_system_type_at(*folder, "missing").error().kind(), ErrorKind::NotFound);
+}
+
+TEST(SharedExtents, NoneInAPlainFileAndOnlyRegularFilesAreAsked) {
+    TempFolder t;
+    write_file(t / "f", 100000);
+    ASSERT_EQ(::mkfifo((t / "fifo").c_str(), 0600), 0);
+    fs::create_symlink(t / "f", t / "link");
+    const auto here = Folder::working();
+    const auto plain = has_shared_extents_at(here, t / "f", t / "f");
+    if (!plain && plain.error().kind() == ErrorKind::Unsupported) GTEST_SKIP() << "no FIEMAP on this file system";
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(*plain);
+    // A FIFO would block an open for reading and a link would lead elsewhere: neither is opened.
+    for (const char* name : {"fifo", "link"})
+        EXPECT_EQ(has_shared_extents_at(here, t / name, t / name).error().kind(), ErrorKind::InvalidInput) << name;
+}

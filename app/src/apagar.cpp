@@ -24,6 +24,11 @@ double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// What a file counts for in progress: its size (an empty file as 1 byte) for every pass.
+std::uint64_t budget_of(const apagamento::PlanItem& item, std::uint64_t passes) {
+    return apagamento::saturating_mul(std::max<std::uint64_t>(item.bytes, 1), passes);
+}
+
 std::uint64_t unix_seconds() { return plataforma::realtime_nanoseconds() / 1'000'000'000u; }
 
 using plataforma::FileIdentity;
@@ -138,7 +143,7 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
     result.inicio = unix_seconds();
 
     std::uint64_t total = 0;
-    for (const auto& item : plan->itens) total += std::max<std::uint64_t>(item.bytes, 1) * passes;
+    for (const auto& item : plan->itens) total = apagamento::saturating_add(total, budget_of(item, passes));
 
     apagamento::FileProgressSink sink;
     sink.template_.arquivos = plan->itens.size();
@@ -157,7 +162,7 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
             break;
         }
         const std::uint64_t base = progress.feitos;
-        const std::uint64_t budget = std::max<std::uint64_t>(item.bytes, 1) * passes;
+        const std::uint64_t budget = budget_of(item, passes);
         progress.atual = lossy_utf8(item.caminho);
         progress.passagem = 0;
         emit_progress_files(*app, progress);  // start of the file
@@ -168,12 +173,12 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
         sink.pass = 0;
         const auto outcome = erase_item(reach, item, plan->identities.itens.at(index), verify, metodo, seed, *cancel,
                                         sink);
-        progress.feitos = base + budget;
+        progress.feitos = apagamento::saturating_add(base, budget);
 
         switch (outcome.kind()) {
             case OverwriteOutcome::Kind::Done:
                 ++result.arquivos;
-                result.bytes += item.bytes;
+                result.bytes = apagamento::saturating_add(result.bytes, item.bytes);
                 result.fluxos += item.fluxos.size();
                 break;
             case OverwriteOutcome::Kind::Failed:

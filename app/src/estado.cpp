@@ -18,17 +18,17 @@ std::uint32_t store_finished_job(Estado& estado, apagamento::JobReport report) {
 }
 
 std::filesystem::path app_data_folder() {
+    // Only absolute folders count: a relative one would move with the working folder.
     std::filesystem::path base;
-    if (auto appdata = plataforma::environment_variable("APPDATA")) {
+    if (auto appdata = plataforma::folder_variable("APPDATA")) {
         base = *appdata;
-    } else if (auto config = plataforma::environment_variable("XDG_CONFIG_HOME")) {
+    } else if (auto config = plataforma::folder_variable("XDG_CONFIG_HOME")) {
         base = *config;
-    } else if (auto home = plataforma::user_home()) {
+    } else if (auto home = plataforma::user_home(); home && home->starts_with('/')) {
         base = std::filesystem::path(*home) / ".config";
     } else {
-        base = ".";
+        base = plataforma::working_folder().value_or("/");  // a user without a home
     }
-    // A path join: nothing is put in front of the first part when the base is empty.
     return base / "Orvane" / "Velmora";
 }
 

@@ -48,7 +48,7 @@ std::vector<std::string> home_folders() {
 }
 
 std::string config_folder(const std::string& home) {
-    if (auto config = plataforma::environment_variable("XDG_CONFIG_HOME"); config && !config->empty()) return *config;
+    if (auto config = plataforma::folder_variable("XDG_CONFIG_HOME")) return *config;
     return join(home, ".config");
 }
 
@@ -62,9 +62,14 @@ bool trash_level(const std::string& path, OwnedBy owner, bool sticky = false) {
     return true;
 }
 
-// Every entry of files/ and info/ of one trash folder.
+// Every entry of files/ and info/ of one trash folder, and its cache of trashed folders' sizes,
+// which names them too.
 void take_trash(const std::string& trash, std::vector<std::string>& out) {
     if (!trash_level(trash, OwnedBy::User)) return;
+    const std::string sizes = join(trash, "directorysizes");
+    if (const auto info = plataforma::entry_info(plataforma::Folder::working(), sizes);
+        info && info->kind == plataforma::EntryKind::File)
+        out.push_back(sizes);
     for (const char* part : {"files", "info"}) {
         const std::string level = join(trash, part);
         if (!trash_level(level, OwnedBy::User)) continue;
@@ -135,7 +140,7 @@ std::vector<std::string> trash_entries() {
     std::vector<std::string> entries;
     // The home trash.
     std::string home_trash;
-    if (auto data = plataforma::environment_variable("XDG_DATA_HOME"); data && !data->empty()) {
+    if (auto data = plataforma::folder_variable("XDG_DATA_HOME")) {
         home_trash = join(*data, "Trash");
     } else if (auto home = plataforma::user_home(); home && !home->empty()) {
         home_trash = join(join(*home, ".local/share"), "Trash");

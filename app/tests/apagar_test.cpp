@@ -300,3 +300,42 @@ TEST_F(Erase, ASecondEraseOfARunningPlanIsRefusedAndKeepsTheCancel) {
     EXPECT_EQ(read_file(folder + "/b"), std::string(8192, 'b'));
     EXPECT_EQ(application->estado->finished_jobs.lock()->size(), 1u);
 }
+
+// Files near 8 EiB: the job's total and progress stop at the largest count instead of wrapping
+// round to small numbers that would show the job as nearly done, or done before it began.
+TEST_F(Erase, TotalsAndProgressOfHugeFilesSaturate) {
+    apagamento::ErasePlan huge;
+    const std::uint64_t near_8_eib = std::uint64_t{1} << 63;
+    for (const char* name : {"a", "b"}) {
+        huge.escolhidos.push_back(root / name);
+        huge.itens.push_back({root / name, near_8_eib, {}, true});  // missing: each fails, and still counts
+        huge.identities.itens.push_back({});
+        huge.identities.chosen_parents.push_back(plataforma::identity_of(root.path().string()).value());
+    }
+    const auto result = app::file_erase_task(application, std::make_shared<const apagamento::ErasePlan>(huge),
+                                             std::make_shared<std::atomic<bool>>(false), false,
+                                             apagamento::EraseMethod::tres_passagens);
+    EXPECT_EQ(result.falhas.size(), 2u);
+    const auto events = progress();
+    ASSERT_EQ(events.size(), 4u);
+    for (const auto& e : events) EXPECT_EQ(e["total"].get<std::uint64_t>(), UINT64_MAX) << e;
+    EXPECT_EQ(events[1]["feitos"].get<std::uint64_t>(), UINT64_MAX);  // the first file's budget is all
+    EXPECT_EQ(events.back()["feitos"].get<std::uint64_t>(), UINT64_MAX);
+}
+
+// "folder/." and "folder/.." name a folder by a name it cannot be removed by: the folder named
+// is what is erased and removed.
+TEST_F(Erase, AFolderChosenAsDotOrDotDotIsRemovedWhole) {
+    for (const char* spelling : {"/.", "/sub/.."}) {
+        const std::string tree = root / "pontos";
+        write_file(tree + "/f.txt", "marcador");
+        std::filesystem::create_directories(tree + "/sub");
+        const auto s = erase(plan({tree + spelling}));
+        ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
+        const auto result = Json::parse(s.json)["resultado"];
+        EXPECT_TRUE(result["falhas"].empty()) << spelling << result;
+        EXPECT_EQ(result["arquivos"], 1) << spelling;
+        EXPECT_EQ(result["pastas"], 2) << spelling;
+        EXPECT_FALSE(std::filesystem::exists(tree)) << spelling;
+    }
+}

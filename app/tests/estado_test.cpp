@@ -1,3 +1,6 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <stdexcept>
 #include <thread>
 
@@ -46,6 +49,8 @@ TEST(ParseApagarArgs, CollectsEveryPathAfterTheFirstApagar) {
 }
 
 TEST(AppDataFolder, FirstOfAppdataXdgConfigHomeAndHome) {
+    const passwd* me = ::getpwuid(::getuid());
+    const std::string password_home = me && me->pw_dir ? me->pw_dir : "";
     struct Case {
         const char* appdata;
         const char* xdg;
@@ -57,10 +62,14 @@ TEST(AppDataFolder, FirstOfAppdataXdgConfigHomeAndHome) {
         {nullptr, "/cfg", "/h", "/cfg/Orvane/Velmora"},
         {nullptr, "/cfg/", "/h", "/cfg/Orvane/Velmora"},
         {nullptr, nullptr, "/h", "/h/.config/Orvane/Velmora"},
-        {nullptr, nullptr, nullptr, "./Orvane/Velmora"},
-        {"", "/cfg", "/h", "Orvane/Velmora"},  // set but empty: relative, without "."
+        // Empty or relative means unset: the folder is always absolute.
+        {"", "/cfg", "/h", "/cfg/Orvane/Velmora"},
+        {"rel", "", "/h", "/h/.config/Orvane/Velmora"},
+        {nullptr, "cfg", "", password_home + "/.config/Orvane/Velmora"},
+        {nullptr, nullptr, nullptr, password_home + "/.config/Orvane/Velmora"},
     };
     EnvVar pkexec("PKEXEC_UID", nullptr);
+    ASSERT_FALSE(password_home.empty());
     for (const auto& c : cases) {
         EnvVar a("APPDATA", c.appdata);
         EnvVar x("XDG_CONFIG_HOME", c.xdg);

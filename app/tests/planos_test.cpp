@@ -98,7 +98,7 @@ TEST_F(Plans, ProtectedPlacesAndTheirKinds) {
     }
 }
 
-TEST_F(Plans, TheTrashIsEveryEntryOfFilesAndInfoSorted) {
+TEST_F(Plans, TheTrashIsEveryEntryOfFilesAndInfoAndItsSizesCacheSorted) {
     const std::string data = root / "share";
     EnvVar data_var("XDG_DATA_HOME", data.c_str());
     const std::string trash = data + "/Trash";
@@ -116,8 +116,9 @@ TEST_F(Plans, TheTrashIsEveryEntryOfFilesAndInfoSorted) {
     const auto s = answer_of(application, "lixeira");
     ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
     const auto plan = Json::parse(s.json)["plano"];
-    EXPECT_EQ(mine(plan), (std::vector<std::string>{trash + "/files/a dir", trash + "/files/b.txt",
-                                                    trash + "/info/a dir.trashinfo", trash + "/info/b.txt.trashinfo"}));
+    EXPECT_EQ(mine(plan), (std::vector<std::string>{trash + "/directorysizes", trash + "/files/a dir",
+                                                    trash + "/files/b.txt", trash + "/info/a dir.trashinfo",
+                                                    trash + "/info/b.txt.trashinfo"}));
     bool inner = false;
     for (const auto& item : plan["itens"]) inner = inner || item["caminho"] == trash + "/files/a dir/inner";
     EXPECT_TRUE(inner);  // a deleted folder is walked with its contents
@@ -130,6 +131,9 @@ TEST_F(Plans, TheTrashIsEveryEntryOfFilesAndInfoSorted) {
     // A level that is a link, or a trash of another user, is not the user's trash.
     std::filesystem::rename(trash + "/info", root / "elsewhere");
     std::filesystem::create_directory_symlink(root / "elsewhere", trash + "/info");
+    // The sizes cache as a link is not taken either.
+    std::filesystem::remove(trash + "/directorysizes");
+    std::filesystem::create_symlink(root / "elsewhere", trash + "/directorysizes");
     EXPECT_EQ(mine(Json::parse(answer_of(application, "lixeira").json)["plano"]),
               (std::vector<std::string>{trash + "/files/a dir", trash + "/files/b.txt"}));
     if (plataforma::running_as_admin()) {

@@ -127,7 +127,7 @@ struct PlanIdentities {
 };
 
 struct ErasePlan {
-    std::vector<std::string> escolhidos;  // chosen paths as passed, repeats left out
+    std::vector<std::string> escolhidos;  // chosen paths as passed ("d/." and "d/.." as the folder named), repeats left out
     std::vector<PlanItem> itens;          // in walk order
     std::vector<std::string> pastas;      // children before parents
     std::vector<std::string> atalhos;     // links, mount points and special files: deleted, never followed

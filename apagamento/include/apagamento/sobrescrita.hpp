@@ -145,6 +145,15 @@ enum class WriteReach : std::uint8_t {
 };
 [[nodiscard]] WriteReach write_reach(std::uint64_t file_system_type);
 
+// Byte counts that stop at the largest value instead of wrapping: a plan may hold files near
+// 8 EiB, and a wrapped total or progress figure would be a wrong answer, not an error.
+[[nodiscard]] constexpr std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
+[[nodiscard]] constexpr std::uint64_t saturating_mul(std::uint64_t a, std::uint64_t b) {
+    return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
+}
+
 // ---------------------------------------------------------------------------------------
 // Progress of a file erase
 

@@ -194,7 +194,24 @@ void PlanWalk::refuse_error(std::string_view path, const plataforma::IoError& er
     refuse(path, RefusalReason::no_access(io_error_message(error)));
 }
 
-void PlanWalk::walk_chosen(const std::string& path) {
+// Whether a native path's last component is "." or "..": a folder named by a name it does not
+// have, which could be neither renamed nor removed by it.
+bool named_by_dots(std::string_view path) {
+    if (is_windows_form(path)) return false;
+    path = without_trailing_slashes(path);
+    const std::size_t slash = path.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return last == "." || last == "..";
+}
+
+void PlanWalk::walk_chosen(const std::string& given) {
+    // "dir/." and "dir/.." are planned, and so later removed, as the folder they name ("/" is
+    // refused whatever its spelling).
+    std::string named;
+    if (named_by_dots(given))
+        if (auto canonical = plataforma::canonical_location(given); canonical && *canonical != "/")
+            named = std::move(*canonical);
+    const std::string& path = named.empty() ? given : named;
     const std::string form = normalize_path(path);
     const std::string_view item = without_trailing_slashes(path);
     const Located at{item, plataforma::entry_info(Folder::working(), std::string(item)),
@@ -314,7 +331,7 @@ void PlanWalk::file_item(const Folder& folder, const std::string& name, const st
     }
     plan_.itens.push_back(PlanItem{path, size, std::move(probe->streams), uncertain});
     plan_.identities.itens.push_back(info.identity());
-    plan_.bytes += size;
+    plan_.bytes = saturating_add(plan_.bytes, size);
     plan_.limpar_espaco_depois = plan_.limpar_espaco_depois || uncertain;
 }
 

@@ -125,7 +125,7 @@ void FileProgressSink::begin_pass(std::uint64_t p) { pass = p; }
 void FileProgressSink::chunk_written(std::uint64_t c) {
     // Lengths are raised to whole blocks and every pass writes them, so the raw sum can pass
     // the file's budget; the job's figure must not.
-    counter = std::min(counter + c, base + file_bytes);
+    counter = std::min(saturating_add(counter, c), saturating_add(base, file_bytes));
     const Clock::time_point t = now();
     if (std::chrono::duration_cast<std::chrono::milliseconds>(t - last_report) < kReportInterval) return;
     last_report = t;

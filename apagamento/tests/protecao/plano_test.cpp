@@ -110,7 +110,9 @@ TEST(PlanProtection, AChosenFolderHoldingAProtectedPlaceIsRefusedWhole) {
     for (const std::string& chosen : {t.root(), t / "a/..", t.root() + "/"}) {
         ProbeLog log;
         const ErasePlan plan = build_plan({chosen}, list, log.fn());
-        EXPECT_EQ(plan.recusados, (std::vector<RefusedItem>{{chosen, contem(ProtectionKind::pasta_pessoal)}}));
+        // "a/.." is the folder it names.
+        const std::string named = chosen == t / "a/.." ? t.root() : chosen;
+        EXPECT_EQ(plan.recusados, (std::vector<RefusedItem>{{named, contem(ProtectionKind::pasta_pessoal)}}));
         EXPECT_TRUE(plan.itens.empty() && plan.pastas.empty() && plan.atalhos.empty());
         EXPECT_TRUE(log.asked.empty());
     }
@@ -322,6 +324,23 @@ TEST(PlanSeen, NamesDifferingInCaseOrInStrayBytesAreAllPlanned) {
     auto json = plan_to_json(plan);
     ASSERT_FALSE(json);
     EXPECT_EQ(json.error(), json::kInvalidUtf8);
+}
+
+// A folder cannot be renamed or removed by the name "." or "..": it is planned by its own path.
+TEST(PlanSeen, AFolderNamedByDotOrDotDotIsPlannedAsTheFolderItNames) {
+    TempTree t;
+    t.file("d/f", 4);
+    t.dir("d/sub");
+    t.link(t / "d", "ligacao");
+    const WorkingFolderGuard cwd(t / "d/sub");
+    for (const std::string& chosen : std::vector<std::string>{t / "d/.", t / "d/./", t / "d/sub/..", t / "d/sub/../", "..", t / "ligacao/."}) {
+        const ErasePlan plan = plan_of({chosen});
+        EXPECT_EQ(plan.escolhidos, std::vector<std::string>{t / "d"}) << chosen;
+        EXPECT_EQ(plan.itens, (std::vector<PlanItem>{{t / "d/f", 4, {}, false}})) << chosen;
+        EXPECT_EQ(plan.pastas, (std::vector<std::string>{t / "d/sub", t / "d"})) << chosen;
+    }
+    // A missing one is refused under the name it was given.
+    EXPECT_EQ(plan_of({t / "nada/.."}).recusados, (std::vector<RefusedItem>{{t / "nada/..", RefusalReason::missing()}}));
 }
 
 TEST(PlanWalk, NothingChosenGivesAnEmptyPlan) { EXPECT_EQ(plan_of({}), ErasePlan{}); }

@@ -106,3 +106,18 @@ TEST(PlanFileSystems, FilesWithSharedExtentsAreUncertain) {
                                                                             {xfs / "d/original", true}}));
     EXPECT_TRUE(plan.limpar_espaco_depois);
 }
+
+// tmpfs takes files of up to 8 EiB; three sparse ones hold more bytes than a count can.
+TEST(PlanFileSystems, TheSizeOfHugeFilesSumsWithoutWrapping) {
+    if (const auto why = cannot_mount(); !why.empty()) GTEST_SKIP() << why;
+    TempTree t;
+    MountGuard base("tmpfs", t.root(), "tmpfs", 0);
+    ASSERT_TRUE(base.ok());
+    for (const char* name : {"a", "b", "c"}) {
+        std::ofstream(t / name);
+        ASSERT_EQ(::truncate((t / name).c_str(), INT64_MAX), 0) << name;
+    }
+    const ErasePlan plan = build_plan({t / "a", t / "b", t / "c"}, {});
+    ASSERT_EQ(plan.itens.size(), 3u);
+    EXPECT_EQ(plan.bytes, UINT64_MAX);
+}

@@ -455,3 +455,17 @@ TEST(OverwriteLength, StretchesAreWholeBlocksAroundTheDataWithinTheLength) {
     for (const Case& c : cases)
         EXPECT_EQ(apagamento::overwrite_ranges(c.data, c.size), c.stretches) << c.size;
 }
+
+TEST(FileProgressSinkTest, TheCapNearTheLargestCountDoesNotWrap) {
+    FileProgressSink sink;
+    sink.base = UINT64_MAX - 10;
+    sink.counter = sink.base;
+    sink.file_bytes = 100;  // base + budget lies beyond the largest count
+    sink.chunk_written(50);
+    EXPECT_EQ(sink.counter, UINT64_MAX);
+    sink.chunk_written(UINT64_MAX);
+    EXPECT_EQ(sink.counter, UINT64_MAX);
+    EXPECT_EQ(apagamento::saturating_mul(std::uint64_t{1} << 63, 3), UINT64_MAX);
+    EXPECT_EQ(apagamento::saturating_mul(0, UINT64_MAX), 0u);
+    EXPECT_EQ(apagamento::saturating_add(UINT64_MAX - 1, 1), UINT64_MAX);
+}

@@ -104,7 +104,8 @@ public:
 std::uint32_t store_finished_job(Estado& estado, apagamento::JobReport report);
 
 // The program's per-user folder: $APPDATA, else $XDG_CONFIG_HOME, else the user's home +
-// ".config", else "."; then "Orvane" and "Velmora". Only computed, nothing is created.
+// ".config", else the working folder; then "Orvane" and "Velmora". Variables that are empty or
+// relative count as unset, so the folder is always absolute. Only computed, nothing is created.
 [[nodiscard]] std::filesystem::path app_data_folder();
 
 // The paths after `--apagar` in a command line whose first element is the program's path.

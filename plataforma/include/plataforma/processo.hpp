@@ -22,6 +22,10 @@ namespace plataforma {
 // when it is not set. An empty value is a set value.
 [[nodiscard]] std::optional<std::string> environment_variable(std::string_view name);
 
+// An environment variable that names a folder: unset, empty and relative values all count as
+// unset (the XDG rule), so a folder taken from one is always absolute.
+[[nodiscard]] std::optional<std::string> folder_variable(std::string_view name);
+
 // Whether the process runs with administrator rights: effective user id 0.
 [[nodiscard]] bool running_as_admin();
 
@@ -29,8 +33,8 @@ namespace plataforma {
 // number) that is the user who asked for the elevation, not root.
 [[nodiscard]] unsigned user_id();
 
-// That user's home folder: the password database's home of `user_id()` under pkexec,
-// otherwise $HOME; nullopt when neither gives one.
+// That user's home folder: the password database's home of `user_id()` under pkexec, otherwise
+// $HOME when it is absolute, else the password database's; nullopt when neither gives one.
 [[nodiscard]] std::optional<std::string> user_home();
 
 // The machine's host name.

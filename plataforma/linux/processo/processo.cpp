@@ -34,6 +34,12 @@ std::optional<std::string> environment_variable(std::string_view name) {
     return std::string(value);
 }
 
+std::optional<std::string> folder_variable(std::string_view name) {
+    auto value = environment_variable(name);
+    if (!value || !value->starts_with('/')) return std::nullopt;
+    return value;
+}
+
 bool running_as_admin() { return geteuid() == 0; }
 
 namespace {
@@ -67,7 +73,8 @@ unsigned user_id() {
 
 std::optional<std::string> user_home() {
     if (const auto uid = pkexec_uid()) return password_home(*uid);
-    return environment_variable("HOME");
+    if (auto home = folder_variable("HOME")) return home;
+    return password_home(getuid());
 }
 
 Result<std::string> host_name() {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -89,8 +90,13 @@ TEST(Identity, PkexecNamesTheUserWhoAskedForTheElevation) {
         EXPECT_EQ(user_home(), std::optional<std::string>("/x"));
     }
     EnvVar pk("PKEXEC_UID", nullptr);
-    EnvVar home("HOME", nullptr);
-    EXPECT_EQ(user_home(), std::nullopt);
+    // No usable $HOME (unset, empty or relative): the password database's home.
+    const passwd* me = ::getpwuid(::getuid());
+    ASSERT_NE(me, nullptr);
+    for (const char* value : {static_cast<const char*>(nullptr), "", "relativo"}) {
+        EnvVar home("HOME", value);
+        EXPECT_EQ(user_home(), std::optional<std::string>(me->pw_dir)) << (value ? value : "unset");
+    }
     EXPECT_TRUE(running_as_admin());
 }
 

@@ -36,15 +36,15 @@ std::vector<std::string> folder_names(const std::string& path) {
     return names ? std::move(*names) : std::vector<std::string>{};
 }
 
-// The home folders of the machine's users: the folders directly under /home.
-std::vector<std::string> home_folders() {
-    std::vector<std::string> homes;
-    for (const auto& name : folder_names("/home")) {
-        const std::string path = join("/home", name);
-        if (const auto status = plataforma::path_status(path); status && status->directory) homes.push_back(path);
+// The folders directly inside `parent` (links and files left out), sorted.
+std::vector<std::string> subfolders(const std::string& parent) {
+    std::vector<std::string> folders;
+    for (const auto& name : folder_names(parent)) {
+        const std::string path = join(parent, name);
+        if (const auto status = plataforma::path_status(path); status && status->directory) folders.push_back(path);
     }
-    std::sort(homes.begin(), homes.end());
-    return homes;
+    std::sort(folders.begin(), folders.end());
+    return folders;
 }
 
 std::string config_folder(const std::string& home) {
@@ -100,8 +100,32 @@ std::vector<apagamento::ProtectedEntry> protected_locations() {
     };
     // The system's own trees, everything in them.
     for (const char* path : {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32", "/lost+found",
-                             "/proc", "/root", "/run", "/sbin", "/sys", "/usr", "/var"})
+                             "/proc", "/sbin", "/sys", "/usr"})
         add(path, ProtectionKind::sistema, CoversContents::Yes);
+    // /run and /var are the system's, except what users keep there: drives mounted for them in
+    // /run/media/<user>, homes in /var/home (Fedora Atomic), and the shared /var/tmp. So each
+    // of their other folders covers its contents; they themselves are protected alone.
+    for (const char* tree : {"/run", "/var"}) {
+        add(tree, ProtectionKind::sistema, CoversContents::No);
+        for (const auto& name : folder_names(tree)) {
+            std::string path = join(tree, name);
+            if (path == "/run/media" || path == "/var/home" || path == "/var/tmp") continue;
+            // A link (/var/run) is kept itself; what it leads to has its own row.
+            const auto info = plataforma::entry_info(plataforma::Folder::working(), path);
+            const bool link = info && info->kind == plataforma::EntryKind::Symlink;
+            add(std::move(path), ProtectionKind::sistema, link ? CoversContents::No : CoversContents::Yes);
+        }
+    }
+    add("/run/media", ProtectionKind::sistema, CoversContents::No);
+    for (auto& folder : subfolders("/run/media")) add(std::move(folder), ProtectionKind::sistema, CoversContents::No);
+    // Shared temporary folders themselves, and the sockets of the display and session in /tmp.
+    for (const char* path : {"/tmp", "/var/tmp"}) add(path, ProtectionKind::sistema, CoversContents::No);
+    for (const char* path : {"/tmp/.X11-unix", "/tmp/.ICE-unix", "/tmp/.XIM-unix", "/tmp/.font-unix"})
+        add(path, ProtectionKind::sistema, CoversContents::Yes);
+    // root's home is a home, not a system tree; a /root that is nobody's home stays the system's.
+    const bool root_home = plataforma::password_home_of(0) == std::optional<std::string>("/root");
+    add("/root", root_home ? ProtectionKind::pasta_pessoal : ProtectionKind::sistema,
+        root_home ? CoversContents::No : CoversContents::Yes);
     // Installed programs outside the system's trees.
     for (const char* path : {"/opt", "/snap"}) add(path, ProtectionKind::programas, CoversContents::Yes);
     // The folders drives are mounted in, and active swap files: themselves only.
@@ -109,9 +133,11 @@ std::vector<apagamento::ProtectedEntry> protected_locations() {
     for (const auto& swap : plataforma::read_swaps(plataforma::live_system()))
         if (!swap.partition) add(swap.file, ProtectionKind::sistema, CoversContents::No);
     // Personal folders: the folders themselves, never what the user put in them.
-    add("/home", ProtectionKind::pasta_pessoal, CoversContents::No);
     const auto home = plataforma::user_home();
-    for (auto& h : home_folders()) add(std::move(h), ProtectionKind::pasta_pessoal, CoversContents::No);
+    for (const char* homes : {"/home", "/var/home"}) {
+        add(homes, ProtectionKind::pasta_pessoal, CoversContents::No);
+        for (auto& h : subfolders(homes)) add(std::move(h), ProtectionKind::pasta_pessoal, CoversContents::No);
+    }
     if (home && !home->empty()) {
         add(*home, ProtectionKind::pasta_pessoal, CoversContents::No);
         for (const char* name : {"Desktop", "Documents", "Downloads", "Pictures", "Music", "Videos"})

@@ -80,11 +80,33 @@ TEST_F(Plans, ProtectedPlacesAndTheirKinds) {
         {root / "data/Orvane/Velmora/certificados/c.html", "proprio_programa"},
         {program_folder, "proprio_programa"},
         {std::filesystem::path(program_folder).parent_path().string(), "proprio_programa", true},
+        // Where users keep their own things inside the system's trees: what is missing there is
+        // refused as missing, not as protected.
+        {"/run", "sistema"},
+        {"/run/media", "sistema"},
+        {"/run/media/velmora-ninguem/PEN/doc.txt", "nao_existe"},
+        {"/var", "sistema"},
+        {"/var/lib/velmora-nada", "sistema"},
+        {"/var/home", "pasta_pessoal"},
+        {"/var/home/velmora-ninguem/Documents/doc.txt", "nao_existe"},
+        {"/tmp", "sistema"},
+        {"/var/tmp", "sistema"},
+        {"/var/tmp/velmora-nada", "nao_existe"},
+        {"/tmp/.X11-unix", "sistema"},
+        {"/tmp/.X11-unix/X0", "sistema"},
+        {"/tmp/.ICE-unix/velmora", "sistema"},
+        {"/tmp/.XIM-unix", "sistema"},
+        {"/tmp/.font-unix/x", "sistema"},
     };
     for (const auto& c : cases) {
         const auto plan = plan_answer(application, {c.path})["plano"];
         EXPECT_EQ(plan["escolhidos"], Json::array({c.path}));
         const auto& refused = plan["recusados"];
+        if (c.recusa == "nao_existe") {
+            ASSERT_EQ(refused.size(), 1u) << c.path;
+            EXPECT_EQ(refused[0]["motivo"]["tipo"], "nao_existe") << c.path;
+            continue;
+        }
         if (c.recusa.empty()) {
             for (const auto& r : refused) EXPECT_NE(r["motivo"]["tipo"], "protegida") << c.path;
             EXPECT_FALSE(plan["itens"].empty() && plan["pastas"].empty()) << c.path;
@@ -96,6 +118,25 @@ TEST_F(Plans, ProtectedPlacesAndTheirKinds) {
         EXPECT_EQ(refused[0]["motivo"]["contem"], c.contem) << c.path;
         EXPECT_TRUE(plan["itens"].empty()) << c.path;
     }
+}
+
+// Each folder of /run and /var covers its contents (a file made there now is the system's), and
+// root's own home is a home when the password database says so.
+TEST_F(Plans, SystemTreesStayProtectedAroundTheUsersPlaces) {
+    const auto refusal = [&](const std::string& path) {
+        const auto refused = plan_answer(application, {path})["plano"]["recusados"];
+        return refused.size() == 1 ? refused[0]["motivo"] : Json();
+    };
+    for (const char* tree : {"/run", "/var"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(tree)) {
+            const std::string name = entry.path().filename();
+            if (entry.is_symlink() || !entry.is_directory() || name == "media" || name == "home" || name == "tmp") continue;
+            EXPECT_EQ(refusal(entry.path().string() + "/velmora-nada")["recusa"], "sistema") << entry.path();
+        }
+    }
+    if (plataforma::password_home_of(0) != std::optional<std::string>("/root")) GTEST_SKIP() << "root's home is not /root here";
+    EXPECT_EQ(refusal("/root")["recusa"], "pasta_pessoal");
+    EXPECT_EQ(refusal("/root/velmora-nada")["tipo"], "nao_existe");
 }
 
 TEST_F(Plans, TheTrashIsEveryEntryOfFilesAndInfoAndItsSizesCacheSorted) {

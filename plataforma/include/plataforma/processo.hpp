@@ -37,6 +37,9 @@ namespace plataforma {
 // $HOME when it is absolute, else the password database's; nullopt when neither gives one.
 [[nodiscard]] std::optional<std::string> user_home();
 
+// The home folder the password database gives the user `uid`; nullopt when it has none.
+[[nodiscard]] std::optional<std::string> password_home_of(unsigned uid);
+
 // The machine's host name.
 [[nodiscard]] Result<std::string> host_name();
 

@@ -66,6 +66,8 @@ std::optional<std::string> password_home(unsigned uid) {
 
 }  // namespace
 
+std::optional<std::string> password_home_of(unsigned uid) { return password_home(uid); }
+
 unsigned user_id() {
     if (const auto uid = pkexec_uid()) return *uid;
     return getuid();

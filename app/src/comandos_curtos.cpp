@@ -42,8 +42,6 @@ const std::array<std::string_view, 5>& site_addresses() {
     return addresses;
 }
 
-bool context_menu_installed() { return false; }
-
 void sobre(Call& call) {
     const auto estado = state_of(call);
     const bool admin = plataforma::running_as_admin();
@@ -92,7 +90,7 @@ void definir_idioma(Call& call) {
     const auto codigo = read_text(call, "codigo");
     if (!codigo) return call.responder.reject_text(codigo.error());
     const auto code = apagamento::set_language(*codigo);
-    // The menu entries' label follows the language where such entries exist; here they never do.
+    relabel_context_menu();
     call.responder.answer(json::quote(code));
 }
 
@@ -125,23 +123,21 @@ void abrir_certificados(Call& call) {
     call.responder.answer("null");
 }
 
-void menu_contexto(Call& call) {
-    const auto ligar = read_bool(call, "ligar");
-    if (!ligar) return call.responder.reject_text(ligar.error());
-    // There are no right-click entries to install here; removing them has nothing to do.
-    if (*ligar) return call.responder.reject_text(not_supported_text());
-    call.responder.answer(context_menu_installed() ? "true" : "false");
-}
-
 void reabrir_como_admin(Call& call) {
     const auto program = plataforma::own_program_path();
     if (!program) return call.responder.reject_text(program.error().text());
     // pkexec clears the environment; the new copy needs the display and the language to open
-    // its window as this one did. It gets no command-line arguments.
+    // its window as this one did. It gets no command-line arguments. The user's runtime folder
+    // is not handed over (root would make files there the user cannot remove): a Wayland
+    // display named inside it is handed over by its full path instead.
     std::vector<std::string> argv = {"/usr/bin/env"};
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_RUNTIME_DIR", "VELMORA_IDIOMA",
-                             "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    for (const char* name : {"DISPLAY", "XAUTHORITY", "VELMORA_IDIOMA", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (auto value = plataforma::environment_variable(name)) argv.push_back(std::string(name) + "=" + *value);
+    }
+    if (auto wayland = plataforma::environment_variable("WAYLAND_DISPLAY"); wayland && !wayland->empty()) {
+        const auto runtime = plataforma::environment_variable("XDG_RUNTIME_DIR");
+        if (!wayland->starts_with('/') && runtime && !runtime->empty()) *wayland = *runtime + "/" + *wayland;
+        argv.push_back("WAYLAND_DISPLAY=" + *wayland);
     }
     argv.push_back(*program);
     const auto elevated = plataforma::start_elevated(argv);

@@ -123,11 +123,8 @@ TEST_F(Commands, AbrirLinkOpensOnlyTheMakersAddresses) {
 }
 
 TEST_F(Commands, FoldersAndSettingsThatHaveNoCounterpartHere) {
-    // The recovery settings and the file manager's right-click entries do not exist here.
+    // The recovery settings do not exist here.
     EXPECT_EQ(answer_of(application, "abrir_recuperacao"), rejected_text(not_supported()));
-    EXPECT_EQ(answer_of(application, "menu_contexto", Json{{"ligar", true}}), rejected_text(not_supported()));
-    EXPECT_EQ(answer_of(application, "menu_contexto", Json{{"ligar", false}}), answered("false"));
-    EXPECT_EQ(answer_of(application, "menu_contexto", Json{{"ligar", "false"}}).kind, app::Settlement::Kind::Rejection);
     EXPECT_TRUE(starter.recorder->started.empty());
 
     // The certificates folder is made (only the user may enter it) and opened; twice is fine.
@@ -151,6 +148,8 @@ TEST_F(Commands, ReabrirComoAdminEndsTheProgramOnlyWhenTheElevationStarted) {
 
     EnvVar display("DISPLAY", ":7");
     EnvVar launch("LANG", "fr_FR.UTF-8");
+    EnvVar runtime("XDG_RUNTIME_DIR", "/run/user/1000");
+    EnvVar wayland("WAYLAND_DISPLAY", "wayland-0");
     starter.recorder->elevation = plataforma::Elevation::Started;
     *application->estado->launch_paths.lock() = {"/a"};
     EXPECT_EQ(answer_of(application, "reabrir_como_admin"), answered("null"));
@@ -160,6 +159,10 @@ TEST_F(Commands, ReabrirComoAdminEndsTheProgramOnlyWhenTheElevationStarted) {
     EXPECT_EQ(argv.back(), plataforma::own_program_path().value());  // no arguments for the new copy
     EXPECT_NE(std::find(argv.begin(), argv.end(), "DISPLAY=:7"), argv.end());
     EXPECT_NE(std::find(argv.begin(), argv.end(), "LANG=fr_FR.UTF-8"), argv.end());
+    // The user's runtime folder stays the user's: the Wayland display goes by its full path.
+    EXPECT_NE(std::find(argv.begin(), argv.end(), "WAYLAND_DISPLAY=/run/user/1000/wayland-0"), argv.end());
+    EXPECT_EQ(std::count_if(argv.begin(), argv.end(), [](const std::string& a) { return a.starts_with("XDG_RUNTIME_DIR="); }),
+              0);
 }
 
 TEST_F(Commands, VerUnidadesListsTheMountedDrives) {

@@ -8,9 +8,11 @@
 
 #include "bridge.hpp"
 #include "dialogs.hpp"
+#include "elevation.hpp"
 #include "main_loop.hpp"
 #include "scheme.hpp"
 #include "shell/config.hpp"
+#include "plataforma/processo.hpp"
 #include "window.hpp"
 
 namespace shell {
@@ -34,6 +36,7 @@ struct GtkShell::Core {
     std::unique_ptr<Bridge> bridge;
     WebKitWebView* view = nullptr;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ElevatedSession> elevated;
     int exit_code = 0;
 
     ~Core();
@@ -199,9 +202,11 @@ void GtkShell::Core::exit(int code) {
 void GtkShell::Core::make_web_context() {
     const std::string& id = context->config.identifier;
     // The page's data (its local storage among it) lives in the user's data folder, under the
-    // program's identifier.
-    gchar* data = g_build_filename(g_get_user_data_dir(), id.c_str(), nullptr);
-    gchar* cache = g_build_filename(g_get_user_cache_dir(), id.c_str(), nullptr);
+    // program's identifier; an elevated copy keeps to its private copy of it.
+    gchar* data = elevated ? g_strdup(elevated->data_folder().c_str())
+                           : g_build_filename(g_get_user_data_dir(), id.c_str(), nullptr);
+    gchar* cache = elevated ? g_strdup(elevated->cache_folder().c_str())
+                            : g_build_filename(g_get_user_cache_dir(), id.c_str(), nullptr);
     WebKitWebsiteDataManager* manager = webkit_website_data_manager_new("base-data-directory", data,
                                                                         "base-cache-directory", cache, nullptr);
     g_free(data);
@@ -326,6 +331,9 @@ std::expected<app::BuildOutcome, std::string> GtkShell::build(std::unique_ptr<ap
 
     g_set_prgname("velmora");
     g_set_application_name(config.product_name.c_str());
+    // Before GTK starts: it places its runtime files where XDG_RUNTIME_DIR says.
+    if (elevated_for_a_user())
+        core_->elevated = ElevatedSession::start(plataforma::user_home().value_or(""), config.identifier);
     if (!gtk_init_check(nullptr, nullptr))
         return std::unexpected(
             "cannot open a display: Velmora needs a graphical session (DISPLAY or WAYLAND_DISPLAY unset or unreachable)");
@@ -354,6 +362,8 @@ std::expected<app::BuildOutcome, std::string> GtkShell::build(std::unique_ptr<ap
 int GtkShell::run() {
     if (!core_->application) return 1;
     (void)core_->run_application();
+    // The process ends without unwinding: the private folder goes here.
+    core_->elevated.reset();
     return core_->exit_code;
 }
 

@@ -72,8 +72,10 @@ void otimizar_ssd(Call& call);
 void ver_discos(Call& call);
 void apagar_disco(Call& call);
 
-// Whether the file manager's right-click entries are installed: never on Linux.
+// Whether the file managers' right-click entries are in place.
 [[nodiscard]] bool context_menu_installed();
+// Writes the entries again with the label of the current language, when they are in place.
+void relabel_context_menu();
 
 // ---- plans ---------------------------------------------------------------------------------
 

@@ -83,6 +83,8 @@ public:
     // Starts `program` (looked up on PATH when it has no "/") with the argument vector
     // `args` (the program name is added in front), without a shell and without waiting for
     // it; the child is reaped in the background. Fails when the program cannot be started.
+    // Under pkexec it starts as the user who asked for the elevation, in that user's
+    // environment (home, runtime folder, session bus) and home folder.
     virtual Result<void> start(const std::string& program, const std::vector<std::string>& args) = 0;
     // Starts `argv` (argv[0] an absolute path) through pkexec and waits until pkexec either
     // hands over to the program (Started) or ends without doing so (Refused).

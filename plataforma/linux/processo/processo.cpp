@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -206,17 +207,79 @@ struct DetachedSetup : executar::SpawnSetup {
     }
 };
 
-Result<pid_t> spawn(const std::string& program, const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 2);
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+std::vector<char*> pointers_to(const std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (const auto& t : texts) pointers.push_back(const_cast<char*>(t.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Starts `program` with `args`; with `as` set, in that environment and working folder.
+struct OtherEnvironment {
+    std::vector<std::string> variables;
+    std::string folder;
+};
+Result<pid_t> spawn(const std::string& program, const std::vector<std::string>& args,
+                    const OtherEnvironment* as = nullptr) {
+    std::vector<std::string> words{program};
+    words.insert(words.end(), args.begin(), args.end());
+    const auto argv = pointers_to(words);
+    const auto envp = as ? pointers_to(as->variables) : std::vector<char*>{};
     DetachedSetup setup;
+    // A folder that cannot be entered fails the start; the child would rather start elsewhere.
+    if (as && !as->folder.empty() && access(as->folder.c_str(), X_OK) == 0)
+        posix_spawn_file_actions_addchdir_np(&setup.actions, as->folder.c_str());
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(),
+                                as ? envp.data() : environ);
     if (rc != 0) return std::unexpected(IoError::from_errno(rc, "posix_spawnp", program));
     return pid;
+}
+
+// The user who asked for the elevation, as the programs opened for that user need them.
+struct Account {
+    unsigned uid = 0;
+    unsigned gid = 0;
+    std::string name, home, shell;
+};
+std::optional<Account> elevation_account() {
+    const auto uid = pkexec_uid();
+    if (!uid || *uid == 0) return std::nullopt;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(*uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return std::nullopt;
+    return Account{*uid, found->pw_gid, found->pw_name ? found->pw_name : "", found->pw_dir ? found->pw_dir : "",
+                   found->pw_shell ? found->pw_shell : ""};
+}
+
+// This process's environment as that user's session has it: the user's own identity, home,
+// runtime folder and session bus in place of root's and of the elevated copy's private ones.
+std::vector<std::string> user_environment(const Account& user) {
+    static constexpr std::string_view kReplaced[] = {"HOME",           "USER",          "LOGNAME",       "SHELL",
+                                                     "MAIL",           "PKEXEC_UID",    "XDG_RUNTIME_DIR",
+                                                     "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                                     "XDG_STATE_HOME", "DBUS_SESSION_BUS_ADDRESS"};
+    std::vector<std::string> variables;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string_view entry = *e;
+        const std::string_view name = entry.substr(0, entry.find('='));
+        if (std::find(std::begin(kReplaced), std::end(kReplaced), name) == std::end(kReplaced))
+            variables.emplace_back(entry);
+    }
+    variables.push_back("HOME=" + user.home);
+    variables.push_back("USER=" + user.name);
+    variables.push_back("LOGNAME=" + user.name);
+    if (!user.shell.empty()) variables.push_back("SHELL=" + user.shell);
+    const std::string runtime = "/run/user/" + std::to_string(user.uid);
+    struct stat st{};
+    if (lstat(runtime.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == user.uid) {
+        variables.push_back("XDG_RUNTIME_DIR=" + runtime);
+        if (lstat((runtime + "/bus").c_str(), &st) == 0 && S_ISSOCK(st.st_mode))
+            variables.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + runtime + "/bus");
+    }
+    return variables;
 }
 
 // The command name of a process (the field between parentheses of /proc/<pid>/stat).
@@ -238,8 +301,20 @@ std::optional<std::string> process_comm(pid_t pid) {
 
 class SystemStarter final : public ProgramStarter {
 public:
+    // Under pkexec what is opened is opened for the user who asked (browsers refuse to run as
+    // root, and whatever they save must be the user's): setpriv takes the user's identity and
+    // groups before the program starts, in the user's environment and home.
     Result<void> start(const std::string& program, const std::vector<std::string>& args) override {
-        auto pid = spawn(program, args);
+        Result<pid_t> pid;
+        if (const auto user = elevation_account()) {
+            std::vector<std::string> words = {"--reuid=" + std::to_string(user->uid),
+                                              "--regid=" + std::to_string(user->gid), "--init-groups", "--", program};
+            words.insert(words.end(), args.begin(), args.end());
+            const OtherEnvironment session{user_environment(*user), user->home};
+            pid = spawn("setpriv", words, &session);
+        } else {
+            pid = spawn(program, args);
+        }
         if (!pid) return std::unexpected(pid.error());
         reap_in_background(*pid);
         return {};

@@ -151,6 +151,37 @@ TEST(StartElevated, TellsAHandOverFromARefusal) {
     EXPECT_EQ(starter->start_elevated({"/bin/true"}).value(), Elevation::Started);
 }
 
+TEST(StartProgram, UnderPkexecWhatIsOpenedRunsAsTheAskingUserInThatUsersSession) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root: only an elevated copy starts programs as another user";
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    const auto out = dir.path() / "out";
+    fs::create_directory(out);
+    fs::permissions(out, fs::perms::all);
+    const auto opener = dir.path() / "opener";
+    std::ofstream(opener) << "#!/bin/sh\n"
+                             "o=\"$(dirname \"$0\")/out\"\n"
+                             "{ id -u; id -g; echo \"$HOME\"; echo \"${XDG_RUNTIME_DIR-unset}\"; "
+                             "echo \"${PKEXEC_UID-unset}\"; echo \"$1\"; } > \"$o/seen.tmp\"\n"
+                             "mv \"$o/seen.tmp\" \"$o/seen\"\n";
+    fs::permissions(opener, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+    // nobody stands for the user who asked; the elevated copy's own runtime folder is root's.
+    EnvVar asked("PKEXEC_UID", "65534");
+    EnvVar runtime("XDG_RUNTIME_DIR", dir.path().c_str());
+    ASSERT_TRUE(system_program_starter()->start(opener.string(), {"a b $(x)"}));
+    bool seen = false;
+    for (int i = 0; i < 3000 && !seen; ++i) {
+        seen = fs::exists(out / "seen");
+        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(seen) << "the opener never ran";
+    EXPECT_EQ(slurp(out / "seen"), "65534\n65534\n/nonexistent\nunset\nunset\na b $(x)\n");
+    struct stat st{};
+    ASSERT_EQ(stat((out / "seen").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);  // what the opened program makes is the user's
+}
+
 TEST(StartProgram, ATestCanPutItsOwnStarterInPlace) {
     struct Recorder : ProgramStarter {
         std::vector<std::string> seen;

@@ -132,12 +132,12 @@ describe('the right-click switch', () => {
   });
 
   it.each([
-    ['no answer', () => Promise.reject('gone')],
-    ['windows false', () => Promise.resolve({ ...ABOUT, windows: false })],
-  ])('is disabled with %s', async (name, answer) => {
+    ['no answer', true, () => Promise.reject('gone')],
+    ['windows false', false, () => Promise.resolve({ ...ABOUT, windows: false })],
+  ])('with %s: disabled %s', async (name, disabled, answer) => {
     backend.about.mockImplementation(answer as () => Promise<About>);
     await start();
-    expect($<HTMLButtonElement>('.toggle').disabled).toBe(true);
+    expect($<HTMLButtonElement>('.toggle').disabled).toBe(disabled);
     expect($('.rail-foot > p').textContent).toMatch(name === 'no answer' ? /^$/ : /0\.1\.1/);
   });
 });

@@ -56,7 +56,8 @@ export function ContextMenuCard({ about, onMenu }: ContextMenuCardProps) {
   const [running, setRunning] = useState(false);
   const [refusal, setRefusal] = useState<string | null>(null);
   const on = about?.menu ?? false;
-  const usable = about?.windows === true;
+  // The back end writes the entries on every system it runs on: the switch waits only for its answer.
+  const usable = about !== null;
   const toggle = async () => {
     setRunning(true);
     setRefusal(null);

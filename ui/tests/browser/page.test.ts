@@ -199,7 +199,7 @@ describe('the built page', () => {
     const log = () => p.evaluate(() => (window as unknown as { __shellLog: string[] }).__shellLog);
     await p.waitForSelector('.rail-foot > p:not(:empty)');
     expect(await p.locator('.rail-foot > p').textContent()).toBe('versão 0.1.1');
-    expect(await p.locator('.toggle').isDisabled()).toBe(true); // no Explorer entries on this system
+    expect(await p.locator('.toggle').isDisabled()).toBe(false); // the file managers' entries exist here too
     await p.selectOption('.tb-lang select', 'en');
     await p.click('.winctl button:first-child');
     const actions = await p.locator('.tb-actions').boundingBox();

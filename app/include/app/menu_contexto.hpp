@@ -1,0 +1,50 @@
+#pragma once
+// The file managers' right-click entries of the current user: a script for GNOME Files and one
+// for Caja, an action for Nemo and a service menu for Dolphin. Each starts the program with
+// --apagar and the chosen paths; a record beside the program's data lists exactly what was
+// written, so that switching the entries off removes that and nothing else.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plataforma/erro.hpp"
+
+namespace app {
+
+// Where each file manager looks for the user's own entries.
+struct MenuFolders {
+    std::string nautilus_scripts;      // <data>/nautilus/scripts
+    std::string caja_scripts;          // <config>/caja/scripts
+    std::string nemo_actions;          // <data>/nemo/actions
+    std::string dolphin_servicemenus;  // <data>/kio/servicemenus
+};
+
+// The folders of the user the program works for: $XDG_DATA_HOME and $XDG_CONFIG_HOME when set,
+// else under the user's home; nullopt when there is no home.
+[[nodiscard]] std::optional<MenuFolders> menu_folders();
+
+// The record of what was written: a file in the program's data folder.
+[[nodiscard]] std::string menu_record_path();
+
+struct MenuEntry {
+    std::string path;
+    std::string content;
+    unsigned mode = 0;
+};
+
+// The entries that start `program`, labelled `label`, in the order they are written.
+[[nodiscard]] std::vector<MenuEntry> menu_entries(const MenuFolders& folders, const std::string& program,
+                                                  const std::string& label);
+
+// Removes what the record lists, then writes `entries` and records them. A failed write stops
+// there; what was written before it stays recorded.
+[[nodiscard]] plataforma::Result<void> install_menu_entries(const std::vector<MenuEntry>& entries,
+                                                            const std::string& record);
+// Removes every recorded entry that is still a file (never a link or a folder put in its
+// place), then the record.
+void remove_menu_entries(const std::string& record);
+// Whether a record exists and every entry it lists is in place.
+[[nodiscard]] bool menu_entries_in_place(const std::string& record);
+
+}  // namespace app

@@ -1,0 +1,258 @@
+#include "app/menu_contexto.hpp"
+
+#include <cerrno>
+
+#include "apagamento/idioma.hpp"
+#include "app/comandos.hpp"
+#include "plataforma/arquivos.hpp"
+#include "plataforma/diretorios.hpp"
+#include "plataforma/processo.hpp"
+#include "plataforma/sistema.hpp"
+
+namespace app {
+
+namespace {
+
+std::string parent_of(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// A word for sh: single quotes keep every byte as it is but the quote itself.
+std::string sh_quoted(const std::string& text) {
+    std::string out = "'";
+    for (const char c : text) {
+        if (c == '\'') out += "'\\''";
+        else out += c;
+    }
+    return out + "'";
+}
+
+// A double-quoted argument of a launcher's Exec line: the four characters the launchers take
+// as escapes or substitutions inside double quotes get a backslash.
+std::string exec_quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// A value of a desktop-style key file: the key file's own escapes.
+std::string key_value(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    if (!out.empty() && out.front() == ' ') out.replace(0, 1, "\\s");
+    return out;
+}
+
+// The label as a file name: GNOME Files and Caja show a script by its name.
+std::string script_name(const std::string& label) {
+    std::string name;
+    for (const char c : label) name += (c == '/' || c == '\0' || c == '\n') ? '-' : c;
+    if (name.empty() || name.front() == '.') name.insert(0, "Velmora ");
+    return name;
+}
+
+// GNOME Files and Caja hand over names relative to the open folder (full paths for files
+// elsewhere, as in search results); Nemo hands over file:// addresses, percent-encoded, so
+// that no name can break its command line. The program takes full paths.
+std::string starter_script(const std::string& program) {
+    return "#!/bin/sh\n"
+           "# Velmora's right-click entry: starts Velmora with the chosen files and folders.\n"
+           "decode() {\n"
+           "    rest=$1 out=\n"
+           "    while [ -n \"$rest\" ]; do\n"
+           "        case $rest in\n"
+           "        %[0-9A-Fa-f][0-9A-Fa-f]*)\n"
+           "            hex=${rest#%}\n"
+           "            hex=${hex%\"${hex#??}\"}\n"
+           "            out=$out$(printf \"\\\\$(printf %o \"0x$hex\")x\")\n"
+           "            out=${out%x}\n"
+           "            rest=${rest#%??}\n"
+           "            ;;\n"
+           "        *)\n"
+           "            out=$out${rest%\"${rest#?}\"}\n"
+           "            rest=${rest#?}\n"
+           "            ;;\n"
+           "        esac\n"
+           "    done\n"
+           "    printf '%sx' \"$out\"\n"
+           "}\n"
+           "for chosen do\n"
+           "    shift\n"
+           "    case $chosen in\n"
+           "    file://*) chosen=$(decode \"${chosen#file://}\"); chosen=${chosen%x} ;;\n"
+           "    /*) ;;\n"
+           "    *) chosen=$PWD/$chosen ;;\n"
+           "    esac\n"
+           "    set -- \"$@\" \"$chosen\"\n"
+           "done\n"
+           "exec " +
+           sh_quoted(program) + " --apagar \"$@\"\n";
+}
+
+std::string nemo_action(const std::string& helper, const std::string& label) {
+    return "[Nemo Action]\n"
+           "Name=" + key_value(label) + "\n"
+           "Comment=" + key_value(label) + "\n"
+           "Exec=" + key_value(exec_quoted(helper) + " %U") + "\n"
+           "Selection=notnone\n"
+           "Extensions=any;\n"
+           "Quote=double\n";
+}
+
+std::string dolphin_service_menu(const std::string& program, const std::string& label) {
+    std::string exec = exec_quoted(program);
+    // A literal percent sign is doubled: the launcher reads %F and the like as field codes.
+    for (std::size_t at = exec.find('%'); at != std::string::npos; at = exec.find('%', at + 2)) exec.insert(at, "%");
+    return "[Desktop Entry]\n"
+           "Type=Service\n"
+           "MimeType=all/all;\n"
+           "X-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"
+           "Actions=apagar;\n"
+           "\n"
+           "[Desktop Action apagar]\n"
+           "Name=" + key_value(label) + "\n"
+           "Exec=" + key_value(exec + " --apagar %F") + "\n";
+}
+
+std::vector<std::string> recorded_entries(const std::string& record) {
+    auto text = plataforma::live_system().read_file(record);
+    std::vector<std::string> paths;
+    if (!text) return paths;
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        const auto end = rest.find('\0');
+        if (end != 0) paths.emplace_back(rest.substr(0, end));
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return paths;
+}
+
+// Removes the file at `path` (a link is removed itself, never followed).
+void remove_file(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return;
+    if (auto folder = plataforma::open_folder_path(slash == 0 ? "/" : path.substr(0, slash)))
+        (void)plataforma::remove_file_in(*folder, path.substr(slash + 1), path);
+}
+
+plataforma::Result<void> write_record(const std::string& record, const std::vector<std::string>& paths) {
+    if (auto made = plataforma::create_folders(parent_of(record), 0700); !made) return made;
+    std::string text;
+    for (const auto& p : paths) text += p + '\0';
+    return plataforma::write_whole_file(record, text, 0600);
+}
+
+}  // namespace
+
+std::optional<MenuFolders> menu_folders() {
+    const auto home = plataforma::user_home();
+    const auto from = [&](const char* variable, const char* below) -> std::optional<std::string> {
+        if (auto set = plataforma::environment_variable(variable); set && set->starts_with('/')) return *set;
+        if (!home || home->empty()) return std::nullopt;
+        return *home + "/" + below;
+    };
+    const auto data = from("XDG_DATA_HOME", ".local/share");
+    const auto config = from("XDG_CONFIG_HOME", ".config");
+    if (!data || !config) return std::nullopt;
+    return MenuFolders{*data + "/nautilus/scripts", *config + "/caja/scripts", *data + "/nemo/actions",
+                       *data + "/kio/servicemenus"};
+}
+
+std::string menu_record_path() { return (app_data_folder() / "menu-contexto").string(); }
+
+std::vector<MenuEntry> menu_entries(const MenuFolders& folders, const std::string& program, const std::string& label) {
+    const std::string script = starter_script(program);
+    std::vector<MenuEntry> entries = {
+        {folders.nautilus_scripts + "/" + script_name(label), script, 0700},
+        {folders.caja_scripts + "/" + script_name(label), script, 0700},
+    };
+    // Nemo replaces field codes anywhere in its command line and has no escape for them: a
+    // helper path holding a percent sign gets no Nemo entry.
+    const std::string helper = folders.nemo_actions + "/velmora-apagar.sh";
+    if (helper.find('%') == std::string::npos) {
+        entries.push_back({helper, script, 0700});
+        entries.push_back({folders.nemo_actions + "/velmora.nemo_action", nemo_action(helper, label), 0600});
+    }
+    // Dolphin runs service menus of the user's own folder only when they are executable.
+    entries.push_back({folders.dolphin_servicemenus + "/velmora.desktop", dolphin_service_menu(program, label), 0700});
+    return entries;
+}
+
+plataforma::Result<void> install_menu_entries(const std::vector<MenuEntry>& entries, const std::string& record) {
+    remove_menu_entries(record);
+    std::vector<std::string> written;
+    plataforma::Result<void> outcome;
+    for (const auto& entry : entries) {
+        outcome = plataforma::create_folders(parent_of(entry.path), 0755);
+        if (outcome) outcome = plataforma::write_whole_file(entry.path, entry.content, entry.mode);
+        if (!outcome) break;
+        written.push_back(entry.path);
+    }
+    if (written.empty()) return outcome;
+    if (auto recorded = write_record(record, written); !recorded && outcome) return recorded;
+    return outcome;
+}
+
+void remove_menu_entries(const std::string& record) {
+    for (const auto& path : recorded_entries(record)) {
+        const auto status = plataforma::path_status(path);
+        if (status && status->regular) remove_file(path);
+    }
+    remove_file(record);
+}
+
+bool menu_entries_in_place(const std::string& record) {
+    const auto paths = recorded_entries(record);
+    if (paths.empty()) return false;
+    for (const auto& path : paths) {
+        const auto status = plataforma::path_status(path);
+        if (!status || !status->regular) return false;
+    }
+    return true;
+}
+
+// ---- the command -------------------------------------------------------------------------------
+
+bool context_menu_installed() { return menu_entries_in_place(menu_record_path()); }
+
+namespace {
+
+plataforma::Result<void> write_entries_for_current_language() {
+    const auto program = plataforma::own_program_path();
+    if (!program) return std::unexpected(program.error());
+    const auto folders = menu_folders();
+    if (!folders) return std::unexpected(plataforma::IoError::from_errno(ENOENT, "home"));
+    return install_menu_entries(menu_entries(*folders, *program, apagamento::localize_plain("menu-contexto")),
+                                menu_record_path());
+}
+
+}  // namespace
+
+void menu_contexto(Call& call) {
+    const auto ligar = read_bool(call, "ligar");
+    if (!ligar) return call.responder.reject_text(ligar.error());
+    if (*ligar) {
+        if (auto written = write_entries_for_current_language(); !written)
+            return call.responder.reject_text(written.error().text());
+    } else {
+        remove_menu_entries(menu_record_path());
+    }
+    call.responder.answer(context_menu_installed() ? "true" : "false");
+}
+
+void relabel_context_menu() {
+    // The label is part of the scripts' names: the entries are written again whole.
+    if (context_menu_installed()) (void)write_entries_for_current_language();
+}
+
+}  // namespace app

@@ -18,5 +18,6 @@ erro-diskpart = لم يتمكن sfdisk أو mkfs.exfat من تجهيز القر�
 erro-admin-recusado = لم يفتح النظام البرنامج كمسؤول (تم رفض الإذن).
 
 ## الشهادة
+cert-feito-lixeira = إفراغ سلة المهملات نهائيًا
 cert-depois-sem-particoes = بقي القرص بلا أقسام وبلا جدول أقسام
 cert-rodape-codigo = رمز التحقق: ⁨{ $codigo }⁩ (SHA-256 للبيانات أدناه). للتحقق منه، احسب SHA-256 لمحتوى العنصر velmora-dados في هذا الملف (مثلًا باستخدام sha256sum): أول 20 رقمًا منه هي الرمز.

@@ -18,5 +18,6 @@ erro-diskpart = sfdisk or mkfs.exfat didn't prepare the disk
 erro-admin-recusado = The system didn't open the program as administrator (permission was denied).
 
 ## Certificate
+cert-feito-lixeira = Trash emptied for good
 cert-depois-sem-particoes = the disk was left with no partitions and no partition table
 cert-rodape-codigo = Verification code: { $codigo } (SHA-256 of the data below). To check it, compute the SHA-256 of the content of this file's velmora-dados element (for example with sha256sum): its first 20 digits are the code.

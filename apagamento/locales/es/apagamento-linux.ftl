@@ -18,5 +18,6 @@ erro-diskpart = sfdisk o mkfs.exfat no preparó el disco
 erro-admin-recusado = El sistema no abrió el programa como administrador (se denegó el permiso).
 
 ## Certificado
+cert-feito-lixeira = Papelera vaciada definitivamente
 cert-depois-sem-particoes = el disco quedó sin particiones y sin tabla de particiones
 cert-rodape-codigo = Código de verificación: { $codigo } (SHA-256 de los datos que siguen). Para comprobarlo, calcula el SHA-256 del contenido del elemento velmora-dados de este archivo (por ejemplo, con sha256sum): sus primeros 20 dígitos son el código.

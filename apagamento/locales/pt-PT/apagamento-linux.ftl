@@ -18,5 +18,6 @@ erro-diskpart = o sfdisk ou o mkfs.exfat não preparou o disco
 erro-admin-recusado = O sistema não abriu o programa como administrador (a permissão foi recusada).
 
 ## Certificado
+cert-feito-lixeira = Lixo esvaziado de vez
 cert-depois-sem-particoes = o disco ficou sem partições e sem tabela de partições
 cert-rodape-codigo = Código de verificação: { $codigo } (SHA-256 dos dados abaixo). Para o verificar, calcule o SHA-256 do conteúdo do elemento velmora-dados deste ficheiro (por exemplo, com sha256sum): os 20 primeiros dígitos são o código.

@@ -3,6 +3,7 @@
 // which replaces exactly the messages that name something of Windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>
@@ -108,8 +109,16 @@ TEST(Catalogue, LinuxWordingKeepsTheIdentifiersAndArgumentsOfTheText) {
     for (const auto code : kLanguageCodes) {
         SCOPED_TRACE(std::string(code));
         const auto& own = *bundles.linux_wording.at(code);
-        EXPECT_EQ(own.message_ids(), ref.message_ids());
+        // Every language rewords what pt-BR rewords; a language may reword more, where its own
+        // Windows word differs from the desktops' (pt-BR's "Lixeira" is both).
+        for (const auto& id : ref.message_ids()) EXPECT_TRUE(own.message(id)) << id;
+        const auto& base_ids = bundles.base.at(code)->message_ids();
+        auto after = base_ids.begin();
         for (const auto& id : own.message_ids()) {
+            // in the text's own order
+            after = std::find(after, base_ids.end(), id);
+            EXPECT_NE(after, base_ids.end()) << id << " out of order";
+            if (after != base_ids.end()) ++after;
             const auto* base = bundles.base.at(code)->message(id);
             ASSERT_TRUE(base && base->value) << id;
             Shape want, got;
@@ -133,7 +142,8 @@ TEST(Catalogue, OnLinuxNoTextNamesAWindowsFacilityAndWindowsKeepsItsOwn) {
     // Words that only mean something on Windows, in the forms the nine texts write them.
     static constexpr std::string_view kWindowsWords[] = {
         "Windows", "Explorer", "Explorador", "Esplora", "エクスプローラー", "مستكشف", "diskpart",
-        "VHD", "BitLocker", "velmora conferir", "Microsoft"};
+        "VHD", "BitLocker", "velmora conferir", "Microsoft", "Recycle Bin", "Reciclagem", "Papelera de reciclaje",
+        "سلة المحذوفات"};
     const auto& ids = language_bundles().base.at("pt-BR")->message_ids();
     for (const auto code : kLanguageCodes)
         for (const auto& id : ids) {
@@ -146,6 +156,8 @@ TEST(Catalogue, OnLinuxNoTextNamesAWindowsFacilityAndWindowsKeepsItsOwn) {
     EXPECT_EQ(localize_on(Platform::Windows, "pt-BR", "cert-rodape-codigo", {{"codigo", std::string("C")}}),
               "Código de conferência: C (SHA-256 dos dados abaixo). Confira com velmora conferir e o arquivo "
               "deste certificado.");
+    EXPECT_EQ(localize_on(Platform::Windows, "en", "cert-feito-lixeira"), "Recycle Bin emptied for good");
+    EXPECT_EQ(localize_on(Platform::Linux, "en", "cert-feito-lixeira"), "Trash emptied for good");
     EXPECT_EQ(localize("pt-BR", "recusa-sistema"), localize_on(kThisPlatform, "pt-BR", "recusa-sistema"));
 }
 

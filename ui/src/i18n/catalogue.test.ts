@@ -209,8 +209,11 @@ describe('the Linux wording', () => {
       const own = parse(source);
       const replaced = parse(TEXTS[code][base]);
       const baseOrder = [...replaced.keys()];
-      expect(writtenIds(source)).toEqual(referenceLinux[linux]);
-      expect([...own.keys()]).toEqual(referenceLinux[linux]);
+      const written = writtenIds(source);
+      expect([...own.keys()]).toEqual(written);
+      // Every language rewords what pt-BR rewords; a language may reword more, where its own
+      // Windows word differs from the desktops' (pt-BR's "Lixeira" is both).
+      expect(referenceLinux[linux].filter((id) => !written.includes(id))).toEqual([]);
       const positions = [...own.keys()].map((id) => baseOrder.indexOf(id));
       expect(positions.every((at, i) => at >= 0 && (i === 0 || at > (positions[i - 1] ?? -1)))).toBe(true);
       for (const [id, shape] of own) expect({ id, ...shape }).toEqual({ id, ...replaced.get(id) });
@@ -239,7 +242,8 @@ describe('the Linux wording', () => {
       storeLanguage('pt-BR', false);
     });
     // Words that only mean something on Windows, in the forms the nine texts write them.
-    const WINDOWS_WORDS = /Windows|Explorer|Explorador|Esplora|エクスプローラー|مستكشف|diskpart|VHD|BitLocker|Microsoft|Restaurar o PC|Reset this PC|velmora conferir/;
+    const WINDOWS_WORDS =
+      /Windows|Explorer|Explorador|Esplora|エクスプローラー|مستكشف|diskpart|VHD|BitLocker|Microsoft|Restaurar o PC|Reset this PC|velmora conferir|Recycle Bin|Reciclagem|Papelera de reciclaje|سلة المحذوفات/;
     // The recovery link is not shown on Linux, so its label needs no Linux wording.
     const NOT_SHOWN_ON_LINUX = new Set(['vender-4-botao']);
     // Every variable any of these messages takes, so that none is left unresolved.
@@ -267,6 +271,10 @@ describe('the Linux wording', () => {
       storePlatform('linux');
       expect(uiText('menu-titulo')).toBe('Botão direito do gerenciador de arquivos');
       expect(uiText('recusa-sistema')).toBe('É uma pasta do sistema. Apagá-la estragaria o Linux.');
+      storeLanguage('en', false);
+      expect(uiText('nav-lixeira')).toBe('Trash');
+      storePlatform('windows');
+      expect(uiText('nav-lixeira')).toBe('Recycle Bin');
     });
   });
 });

@@ -2,19 +2,32 @@
 # Only the texts of apagamento-telas.ftl that name something of Windows, with the same identifier and the same variables.
 
 ## Side menu
+nav-lixeira = Trash
 menu-titulo = File manager right-click menu
 
 ## Errors
 err-precisa-admin = The system asks for administrator permission for this. Reopen Velmora as administrator.
 err-abrir = The system didn't allow it to continue ({ $mensagem }).
 
-## Files, folders and Recycle Bin
-lix-lead = Emptying the Recycle Bin the usual way only frees the space: the files stay on the disk and any recovery program finds them. Here each file is overwritten before it goes.
+## Files, folders and Trash
+arq-lead = Deleting a file and emptying the Trash doesn't make it disappear: it stays on the disk until something is written over it. Velmora overwrites it, verifies, renames it and only then erases it.
+lix-eyebrow = Trash
+lix-titulo = Empty the Trash without leaving a trace
+lix-lead = Emptying the Trash the usual way only frees the space: the files stay on the disk and any recovery program finds them. Here each file is overwritten before it goes.
 drop-sub = Or use the file manager's right-click menu. Nothing is erased before you check the list and confirm.
+lendo-lixeira = Reading the Trash…
+lista-lixeira-vazia = The Trash is empty
+lista-lixeira-sub = Items in your Trash on every drive
 ssd-texto = An SSD keeps internal copies that no program can reach through the system. Velmora overwrites what the system sees; to make the SSD discard the rest, use TRIM in "Free space". To sell it or give it away, follow the steps in "Sell your computer".
 aviso-compactados = Some files are compressed or encrypted by the file system: the writing may land somewhere else on the disk. Afterwards, wipe the drive's free space to be sure.
 prom-lista-texto = You see what will go. System and program folders, and whole personal folders, are refused.
+conf-lixeira-titulo = Empty the Trash for good ({ $itens })?
 conf-nota = System and program folders are never touched
+
+## Erasing and done
+apagando-lixeira = Emptying the Trash for good…
+btn-lixeira-de-novo = See the Trash again
+depois-texto = Files that went to the Trash and were emptied in the past are still in the disk's free space. Wiping the free space overwrites all of that without touching your files.
 
 ## Free space
 esp-ssd-texto = Filling an SSD doesn't reach the blocks it has already set aside, and wears it out for nothing. The right way is TRIM: the system tells the SSD about all the free space, and the SSD itself discards what was there.

@@ -2,6 +2,7 @@
 # Solo los textos de apagamento-telas.ftl que nombran algo de Windows, con el mismo identificador y las mismas variables.
 
 ## Menú lateral
+nav-lixeira = Papelera
 menu-titulo = Menú contextual del gestor de archivos
 
 ## Errores
@@ -9,7 +10,8 @@ err-precisa-admin = Para esto el sistema pide permiso de administrador. Vuelve a
 err-abrir = El sistema no permitió continuar ({ $mensagem }).
 
 ## Archivos, carpetas y papelera
-lix-lead = Vaciar la Papelera de reciclaje de la forma habitual solo libera el espacio: los archivos siguen en el disco y cualquier programa de recuperación los encuentra. Aquí cada archivo se sobrescribe antes de salir.
+lix-eyebrow = Papelera
+lix-lead = Vaciar la papelera de la forma habitual solo libera el espacio: los archivos siguen en el disco y cualquier programa de recuperación los encuentra. Aquí cada archivo se sobrescribe antes de salir.
 drop-sub = O usa el menú contextual del gestor de archivos. No se borra nada antes de que revises la lista y confirmes.
 ssd-texto = El SSD guarda copias internas que ningún programa alcanza a través del sistema. Velmora sobrescribe lo que el sistema ve; para que el SSD descarte el resto, usa TRIM en "Espacio libre". Para venderlo o donarlo, sigue la guía de "Vender el equipo".
 aviso-compactados = Hay archivos comprimidos o cifrados por el sistema de archivos: la escritura puede caer en otro lugar del disco. Después, limpia el espacio libre de la unidad para asegurarte.

@@ -2,19 +2,32 @@
 # Só os textos de apagamento-telas.ftl que falam de algo do Windows, com o mesmo identificador e as mesmas variáveis.
 
 ## Menu lateral
+nav-lixeira = Lixo
 menu-titulo = Menu de contexto do gestor de ficheiros
 
 ## Erros
 err-precisa-admin = Para isto o sistema pede permissão de administrador. Reabra o Velmora como administrador.
 err-abrir = O sistema não permitiu continuar ({ $mensagem }).
 
-## Ficheiros, pastas e Reciclagem
-lix-lead = Esvaziar a Reciclagem da forma habitual apenas liberta o espaço: os ficheiros continuam no disco e qualquer programa de recuperação os encontra. Aqui cada ficheiro é escrito por cima antes de sair.
+## Ficheiros, pastas e Lixo
+arq-lead = Eliminar um ficheiro e esvaziar o Lixo não o faz desaparecer: fica no disco até alguma coisa ser escrita por cima. O Velmora escreve por cima, verifica, muda o nome e só depois apaga.
+lix-eyebrow = Lixo
+lix-titulo = Esvazie o Lixo sem deixar rasto
+lix-lead = Esvaziar o Lixo da forma habitual apenas liberta o espaço: os ficheiros continuam no disco e qualquer programa de recuperação os encontra. Aqui cada ficheiro é escrito por cima antes de sair.
 drop-sub = Ou use o menu de contexto do gestor de ficheiros. Nada é apagado antes de verificar a lista e confirmar.
+lendo-lixeira = A ler o Lixo…
+lista-lixeira-vazia = O Lixo está vazio
+lista-lixeira-sub = Itens do Lixo em todas as unidades
 ssd-texto = O SSD guarda cópias internas que nenhum programa alcança através do sistema. O Velmora escreve por cima do que o sistema vê; para o SSD descartar o resto, use o TRIM em "Espaço livre". Para vender ou doar, siga o passo a passo de "Vender o computador".
 aviso-compactados = Há ficheiros comprimidos ou encriptados pelo sistema de ficheiros: a escrita pode ir parar a outro lugar do disco. Depois, limpe o espaço livre da unidade para garantir.
 prom-lista-texto = Vê o que vai sair. Pastas do sistema, dos programas e pastas pessoais inteiras são recusadas.
+conf-lixeira-titulo = Esvaziar o Lixo de vez ({ $itens })?
 conf-nota = As pastas do sistema e dos programas nunca são tocadas
+
+## A apagar e concluído
+apagando-lixeira = A esvaziar o Lixo de vez…
+btn-lixeira-de-novo = Ver o Lixo novamente
+depois-texto = Os ficheiros que passaram pelo Lixo e foram esvaziados no passado continuam no espaço livre do disco. Limpar o espaço livre escreve por cima de tudo isso, sem tocar nos seus ficheiros.
 
 ## Espaço livre
 esp-ssd-texto = Encher um SSD não alcança os blocos que ele próprio já pôs de parte e gasta a sua vida útil sem necessidade. O correto é o TRIM: o sistema avisa o SSD de todo o espaço livre e é o próprio SSD que descarta o que lá estava.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string_view>
 
 #include "apagamento/idioma.hpp"
 #include "app/comandos.hpp"
@@ -44,18 +46,71 @@ plataforma::Result<void> check_renamed(const Place& at, const std::string& renam
     return {};
 }
 
-// Renames an entry the plan saw to random names, removes it, and syncs its folder after each
-// step, so neither the old name nor the entry comes back after a power cut.
+// The plan path of the folder that holds the plan path `path`.
+std::string folder_of(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return ".";
+    return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+}
+
+// The folder whose removals have not reached the medium yet. It is synced once the job removes
+// something from another folder, before the folder itself is removed, and at the end: one sync
+// per folder, not one per removal. A failed sync is a failure of that folder, which then stays.
+class PendingSync {
+public:
+    explicit PendingSync(FilesResult& result) : result_(result) {}
+
+    void removed_in(const Place& at, const std::string& entry_path) {
+        if (folder_ && folder_->identity() == at.folder->identity()) return;
+        flush();
+        auto held = plataforma::duplicate_folder(*at.folder);
+        if (held) {
+            folder_ = std::move(*held);
+            path_ = folder_of(entry_path);
+        } else if (auto synced = plataforma::sync_folder(*at.folder); !synced) {
+            fail(at.folder->identity(), folder_of(entry_path), synced.error());
+        }
+    }
+    // Before the folder `identity` itself goes.
+    void flush_if(FileIdentity identity) {
+        if (folder_ && folder_->identity() == identity) flush();
+    }
+    void flush() {
+        if (!folder_) return;
+        if (auto synced = plataforma::sync_folder(*folder_); !synced) fail(folder_->identity(), path_, synced.error());
+        folder_.reset();
+    }
+    [[nodiscard]] bool failed(FileIdentity identity) const {
+        return std::find(failed_.begin(), failed_.end(), identity) != failed_.end();
+    }
+
+private:
+    void fail(FileIdentity identity, const std::string& path, const IoError& error) {
+        failed_.push_back(identity);
+        result_.falhas.push_back({path, apagamento::io_error_message(error)});
+    }
+
+    FilesResult& result_;
+    std::optional<plataforma::Folder> folder_;
+    std::string path_;
+    std::vector<FileIdentity> failed_;
+};
+
+// Renames an entry the plan saw to random names and syncs its folder, so the old name cannot
+// come back after a power cut, then removes it; the removal waits in `pending` for its sync.
 plataforma::Result<void> rename_and_remove(const Place& at, FileIdentity expected, const std::string& path,
                                            plataforma::Result<void> (*remove)(const plataforma::Folder&,
                                                                               const std::string&,
-                                                                              const std::string&)) {
+                                                                              const std::string&),
+                                           PendingSync& pending) {
     const auto renamed = apagamento::rename_random_at(at.folder->fd(), at.name, path);
     if (!renamed) return std::unexpected(renamed.error());
     if (auto same = check_renamed(at, *renamed, expected); !same) return same;
     if (auto synced = plataforma::sync_folder(*at.folder); !synced) return synced;
     if (auto removed = remove(*at.folder, *renamed, path); !removed) return removed;
-    return plataforma::sync_folder(*at.folder);
+    pending.removed_in(at, path);
+    return {};
 }
 
 // One plan item: its streams, then the file itself, renamed and deleted. Success, or the
@@ -63,7 +118,8 @@ plataforma::Result<void> rename_and_remove(const Place& at, FileIdentity expecte
 // written, renamed or deleted unless the file and every folder on its way are what the plan saw.
 OverwriteOutcome erase_item(apagamento::PlanReach& reach, const apagamento::PlanItem& item, FileIdentity identity,
                             apagamento::Verify verify, apagamento::EraseMethod metodo, std::uint64_t seed,
-                            const std::atomic<bool>& cancel, apagamento::FileProgressSink& sink) {
+                            const std::atomic<bool>& cancel, apagamento::FileProgressSink& sink,
+                            PendingSync& pending) {
     auto at = reach.place_checked(item.caminho, identity);
     if (!at) return OverwriteOutcome::failed(at.error());
     const int folder = at->folder->fd();
@@ -77,7 +133,8 @@ OverwriteOutcome erase_item(apagamento::PlanReach& reach, const apagamento::Plan
     auto outcome =
         apagamento::overwrite_file_at(folder, at->name, item.caminho, verify, metodo, seed, cancel, sink, identity);
     if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
-    if (auto gone = rename_and_remove(*at, identity, item.caminho, plataforma::remove_file_in); !gone)
+    if (auto gone = rename_and_remove(*at, identity, item.caminho, plataforma::remove_file_in, pending);
+        !gone)
         return OverwriteOutcome::failed(gone.error());
     return OverwriteOutcome::done();
 }
@@ -85,7 +142,7 @@ OverwriteOutcome erase_item(apagamento::PlanReach& reach, const apagamento::Plan
 // Deletes a planned shortcut by its own name, when what stands there is still the shortcut the
 // plan saw (a link, a special file or a mount point; a mount point's removal fails as busy).
 plataforma::Result<void> remove_shortcut(apagamento::PlanReach& reach, const std::string& shortcut,
-                                         FileIdentity identity) {
+                                         FileIdentity identity, PendingSync& pending) {
     auto at = reach.place_checked(shortcut, identity);
     if (!at) return std::unexpected(at.error());
     // Without a creation time to compare, a freed inode number can come back as a file or a
@@ -95,18 +152,21 @@ plataforma::Result<void> remove_shortcut(apagamento::PlanReach& reach, const std
     if (now->kind == plataforma::EntryKind::Directory || now->kind == plataforma::EntryKind::File)
         return std::unexpected(IoError::of_kind(plataforma::ErrorKind::Changed));
     if (auto removed = plataforma::remove_file_in(*at->folder, at->name, shortcut); !removed) return removed;
-    return plataforma::sync_folder(*at->folder);
+    pending.removed_in(*at, shortcut);
+    return {};
 }
 
-void remove_shortcuts(const ErasePlan& plan, apagamento::PlanReach& reach, FilesResult& result) {
+void remove_shortcuts(const ErasePlan& plan, apagamento::PlanReach& reach, FilesResult& result,
+                      PendingSync& pending) {
     for (std::size_t i = 0; i < plan.atalhos.size(); ++i) {
         const auto& shortcut = plan.atalhos[i];
-        if (auto removed = remove_shortcut(reach, shortcut, plan.identities.atalhos.at(i)); removed) ++result.atalhos;
+        if (auto removed = remove_shortcut(reach, shortcut, plan.identities.atalhos.at(i), pending); removed) ++result.atalhos;
         else result.falhas.push_back({shortcut, apagamento::io_error_message(removed.error())});
     }
 }
 
-void remove_folders(const ErasePlan& plan, apagamento::PlanReach& reach, FilesResult& result) {
+void remove_folders(const ErasePlan& plan, apagamento::PlanReach& reach, FilesResult& result,
+                    PendingSync& pending) {
     for (std::size_t i = 0; i < plan.pastas.size(); ++i) {
         const auto& folder = plan.pastas[i];
         const FileIdentity identity = plan.identities.pastas.at(i);
@@ -118,9 +178,11 @@ void remove_folders(const ErasePlan& plan, apagamento::PlanReach& reach, FilesRe
             continue;
         }
         // A folder that cannot be listed or still holds something (a file that failed) stays,
-        // silently.
+        // silently; one whose removals could not be synced has its failure already.
         if (!plataforma::empty_folder_at(*at->folder, at->name)) continue;
-        if (auto gone = rename_and_remove(*at, identity, folder, plataforma::remove_folder_in); !gone)
+        pending.flush_if(identity);
+        if (pending.failed(identity)) continue;
+        if (auto gone = rename_and_remove(*at, identity, folder, plataforma::remove_folder_in, pending); !gone)
             result.falhas.push_back({folder, apagamento::io_error_message(gone.error())});
         else ++result.pastas;
     }
@@ -155,6 +217,7 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
     FileProgress& progress = sink.template_;
 
     apagamento::PlanReach reach(*plan);
+    PendingSync pending(result);
     for (std::size_t index = 0; index < plan->itens.size(); ++index) {
         const auto& item = plan->itens[index];
         if (cancel->load()) {
@@ -172,7 +235,7 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
         sink.file_bytes = budget;
         sink.pass = 0;
         const auto outcome = erase_item(reach, item, plan->identities.itens.at(index), verify, metodo, seed, *cancel,
-                                        sink);
+                                        sink, pending);
         progress.feitos = apagamento::saturating_add(base, budget);
 
         switch (outcome.kind()) {
@@ -208,9 +271,10 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
 
     // Shortcuts and folders only once every file is done; a cancelled job leaves them.
     if (!result.cancelado) {
-        remove_shortcuts(*plan, reach, result);
-        remove_folders(*plan, reach, result);
+        remove_shortcuts(*plan, reach, result, pending);
+        remove_folders(*plan, reach, result, pending);
     }
+    pending.flush();
     result.fim = unix_seconds();
     result.segundos = seconds_since(started);
     return result;

@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
 #include "apoio.hpp"
+#include "plataforma/diretorios.hpp"
 
 using namespace teste;
 namespace fs = std::filesystem;
@@ -337,5 +339,65 @@ TEST_F(Erase, AFolderChosenAsDotOrDotDotIsRemovedWhole) {
         EXPECT_EQ(result["arquivos"], 1) << spelling;
         EXPECT_EQ(result["pastas"], 2) << spelling;
         EXPECT_FALSE(std::filesystem::exists(tree)) << spelling;
+    }
+}
+
+// A folder sync that fails is a failure, never a quiet success: after a rename, the renamed file
+// fails and keeps its random name; after the removals, the folder fails and stays. The folder
+// that held the chosen tree is synced at the end, a cancelled job's folder as well.
+TEST_F(Erase, AFolderThatCannotBeSyncedFails) {
+    const std::string io_error = apagamento::io_error_message(plataforma::IoError::from_errno(EIO, "fsync"));
+    const auto entries = [](const fs::path& folder) {
+        return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    };
+    struct Case {
+        const char* what;
+        std::vector<const char*> files;                // below root/pai/arvore
+        const char* folder;                            // whose sync fails, below root
+        std::function<bool(const fs::path&)> failing;  // given that folder
+        bool cancel;                                   // after the first file
+        std::vector<const char*> failed;               // below root
+        int arquivos;
+        int pastas;
+    };
+    const Case cases[] = {
+        {"after a rename", {"sub/a", "c"}, "pai/arvore/sub", [&](const fs::path& f) { return entries(f) > 0; }, false,
+         {"pai/arvore/sub/a"}, 1, 0},
+        {"after the removals", {"sub/a", "c"}, "pai/arvore/sub", [&](const fs::path& f) { return entries(f) == 0; },
+         false, {"pai/arvore/sub"}, 2, 0},
+        {"the folder above the chosen one", {"sub/a", "c"}, "pai", [&](const fs::path& f) { return entries(f) == 0; },
+         false, {"pai"}, 2, 2},
+        {"a cancelled job", {"a", "b"}, "pai/arvore", [&](const fs::path& f) { return entries(f) == 1; }, true,
+         {"pai/arvore"}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path tree = root / "pai/arvore";
+        for (const char* file : c.files) write_file(tree / file, file);
+        const auto id = plan({tree});
+        const fs::path folder = root / c.folder;
+        plataforma::test_hooks::FolderHooks hooks{[&](std::string_view call, std::string_view name) {
+            return call == "fsync" && name == folder.string() && c.failing(folder) ? EIO : 0;
+        }};
+        application->on_event = [&](std::string_view, const std::string& payload) {
+            if (c.cancel && Json::parse(payload)["arquivos_feitos"] == 1) application->estado->cancel_flag->store(true);
+        };
+        plataforma::test_hooks::install_folder_hooks(&hooks);
+        const auto s = erase(id);
+        plataforma::test_hooks::install_folder_hooks(nullptr);
+        application->on_event = nullptr;
+
+        ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
+        const auto r = Json::parse(s.json)["resultado"];
+        Json failed = Json::array();
+        for (const char* f : c.failed) failed.push_back(Json{{"caminho", root / f}, {"motivo", io_error}});
+        EXPECT_EQ(r["falhas"], failed);
+        EXPECT_EQ(r["arquivos"], c.arquivos);
+        EXPECT_EQ(r["pastas"], c.pastas);
+        EXPECT_TRUE(fs::exists(folder));
+        if (!c.cancel) {
+            for (const char* file : c.files) EXPECT_FALSE(fs::exists(tree / file)) << file;
+        }
+        fs::remove_all(root / "pai");
     }
 }

@@ -118,6 +118,8 @@ private:
 // Writes the folder's entries to the medium, so a rename or a removal in it survives a power
 // cut. A folder opened for lookups only, or a file system that cannot sync folders, is no error.
 [[nodiscard]] Result<void> sync_folder(const Folder& folder);
+// A second descriptor of the same open folder, held on after the first one is closed.
+[[nodiscard]] Result<Folder> duplicate_folder(const Folder& folder);
 // Whether the entry `name` of `folder` is a folder (not a link to one) that holds nothing;
 // false as well when it cannot be listed.
 [[nodiscard]] bool empty_folder_at(const Folder& folder, const std::string& name);
@@ -137,7 +139,8 @@ private:
 [[nodiscard]] Result<bool> has_shared_extents_at(const Folder& at, const std::string& name, std::string_view path);
 
 // Fault injection for tests: the installed hook is asked before each entry_info ("statx"),
-// open_folder ("openat") and open_folder_beneath ("openat2") with the entry's name, and returns
+// open_folder ("openat") and open_folder_beneath ("openat2") with the entry's name, and before
+// each sync_folder ("fsync") with the folder's absolute path, and returns
 // the errno the call then fails with, or 0 to let it run (root reads every folder, so
 // permissions cannot stage this). ENOSYS for "openat2" stands for a kernel without it.
 namespace test_hooks {

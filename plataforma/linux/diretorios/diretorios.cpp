@@ -284,11 +284,31 @@ bool is_mount_root(const Folder& folder) {
            (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
 }
 
+namespace {
+
+// The errno a test wants the sync of `folder` to fail with, asked by the folder's path.
+int injected_sync_failure(const Folder& folder) {
+    if (!installed_hooks.load(std::memory_order_acquire)) return 0;
+    char path[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(folder.fd());
+    const ssize_t n = ::readlink(link.c_str(), path, sizeof path);
+    return injected_failure("fsync", n > 0 ? std::string_view(path, static_cast<std::size_t>(n)) : "");
+}
+
+}  // namespace
+
 Result<void> sync_folder(const Folder& folder) {
+    if (const int e = injected_sync_failure(folder)) return std::unexpected(IoError::from_errno(e, "fsync"));
     if (::fsync(folder.fd()) == 0) return {};
     // EBADF: opened for lookups only; EINVAL: a file system that syncs no folders.
     if (errno == EBADF || errno == EINVAL) return {};
     return std::unexpected(last_error("fsync"));
+}
+
+Result<Folder> duplicate_folder(const Folder& folder) {
+    const int fd = ::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return std::unexpected(last_error("fcntl"));
+    return Folder(fd, folder.identity());
 }
 
 bool empty_folder_at(const Folder& folder, const std::string& name) {

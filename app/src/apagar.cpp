@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "apagamento/idioma.hpp"
 #include "app/comandos.hpp"
@@ -37,10 +38,11 @@ using plataforma::FileIdentity;
 using plataforma::IoError;
 using Place = apagamento::PlanReach::Place;
 
-// The renamed entry must still be the item itself before it goes: a name swapped in between
-// the two steps is left alone.
-plataforma::Result<void> check_renamed(const Place& at, const std::string& renamed, FileIdentity expected) {
-    const auto now = plataforma::entry_info(*at.folder, renamed);
+// The renamed entry must still be the item itself when it goes: a name swapped in since the
+// rename is left alone.
+plataforma::Result<void> check_renamed(const plataforma::Folder& folder, const std::string& renamed,
+                                       FileIdentity expected) {
+    const auto now = plataforma::entry_info(folder, renamed);
     if (!now) return std::unexpected(now.error());
     if (now->identity() != expected) return std::unexpected(IoError::of_kind(plataforma::ErrorKind::Changed));
     return {};
@@ -54,31 +56,40 @@ std::string folder_of(std::string_view path) {
     return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
 }
 
-// The folder whose removals have not reached the medium yet. It is synced once the job removes
-// something from another folder, before the folder itself is removed, and at the end: one sync
-// per folder, not one per removal. A failed sync is a failure of that folder, which then stays.
-class PendingSync {
+// The folder the job works in, held open, with the entries it renamed there. They are removed
+// only after one sync has put all their new names on the medium, so no original name comes back
+// after a power cut; that sync also carries the removals before it, and the folder's last
+// removals are synced when its work is finished: when the job turns to another folder, before
+// the folder itself goes, and at the end. A folder costs two syncs, not two per entry; a power
+// cut loses at most kWaiting renames, of files already overwritten. A failed sync fails the
+// entries that waited for it (they keep their random names) or, after removals, the folder,
+// which then stays.
+class FolderWork {
 public:
-    explicit PendingSync(FilesResult& result) : result_(result) {}
+    explicit FolderWork(FilesResult& result) : result_(result) {}
 
-    void removed_in(const Place& at, const std::string& entry_path) {
-        if (folder_ && folder_->identity() == at.folder->identity()) return;
-        flush();
-        auto held = plataforma::duplicate_folder(*at.folder);
-        if (held) {
-            folder_ = std::move(*held);
-            path_ = folder_of(entry_path);
-        } else if (auto synced = plataforma::sync_folder(*at.folder); !synced) {
-            fail(at.folder->identity(), folder_of(entry_path), synced.error());
-        }
+    // The entry of `at`, the plan's `expected`, is now `renamed`; `item` is its plan item, or
+    // null for a folder.
+    void renamed(const Place& at, std::string renamed, FileIdentity expected, const std::string& path,
+                 const apagamento::PlanItem* item) {
+        const bool held = hold(at, path);
+        waiting_.push_back({std::move(renamed), expected, path, item});
+        if (!held) return settle(*at.folder, folder_of(path), Then::Sync);
+        if (waiting_.size() >= kWaiting) settle(*folder_, path_, Then::Wait);
     }
-    // Before the folder `identity` itself goes.
-    void flush_if(FileIdentity identity) {
-        if (folder_ && folder_->identity() == identity) flush();
+    // The entry of `at` was removed without a rename (a shortcut).
+    void removed(const Place& at, const std::string& path) {
+        const bool held = hold(at, path);
+        removals_ = true;
+        if (!held) settle(*at.folder, folder_of(path), Then::Sync);
     }
-    void flush() {
+    // Before the folder `identity` itself is looked at for removal.
+    void finish_if(FileIdentity identity) {
+        if (folder_ && folder_->identity() == identity) finish();
+    }
+    void finish() {
         if (!folder_) return;
-        if (auto synced = plataforma::sync_folder(*folder_); !synced) fail(folder_->identity(), path_, synced.error());
+        settle(*folder_, path_, Then::Sync);
         folder_.reset();
     }
     [[nodiscard]] bool failed(FileIdentity identity) const {
@@ -86,6 +97,59 @@ public:
     }
 
 private:
+    static constexpr std::size_t kWaiting = 128;
+    struct Waiting {
+        std::string renamed;
+        FileIdentity expected;
+        std::string path;
+        const apagamento::PlanItem* item;
+    };
+    enum class Then { Wait, Sync };
+
+    // Holds the folder of `at`, finishing the one held before; false when it cannot be held.
+    bool hold(const Place& at, const std::string& path) {
+        if (folder_ && folder_->identity() == at.folder->identity()) return true;
+        finish();
+        auto held = plataforma::duplicate_folder(*at.folder);
+        if (!held) return false;
+        folder_ = std::move(*held);
+        path_ = folder_of(path);
+        return true;
+    }
+
+    // Syncs the renames, removes the renamed entries and, with Then::Sync, syncs the removals.
+    void settle(const plataforma::Folder& folder, const std::string& path, Then then) {
+        if (!waiting_.empty()) {
+            const bool removed_before = std::exchange(removals_, false);
+            if (auto synced = plataforma::sync_folder(folder); !synced) {
+                for (const auto& w : waiting_) result_.falhas.push_back({w.path, apagamento::io_error_message(synced.error())});
+                if (removed_before) fail(folder.identity(), path, synced.error());
+            } else {
+                for (const auto& w : waiting_) remove(folder, w);
+            }
+            waiting_.clear();
+        }
+        if (then == Then::Wait || !removals_) return;
+        removals_ = false;
+        if (auto synced = plataforma::sync_folder(folder); !synced) fail(folder.identity(), path, synced.error());
+    }
+
+    void remove(const plataforma::Folder& folder, const Waiting& w) {
+        auto removed = check_renamed(folder, w.renamed, w.expected);
+        if (removed)
+            removed = w.item ? plataforma::remove_file_in(folder, w.renamed, w.path)
+                             : plataforma::remove_folder_in(folder, w.renamed, w.path);
+        if (!removed) return result_.falhas.push_back({w.path, apagamento::io_error_message(removed.error())});
+        removals_ = true;
+        if (!w.item) {
+            ++result_.pastas;
+            return;
+        }
+        ++result_.arquivos;
+        result_.bytes = apagamento::saturating_add(result_.bytes, w.item->bytes);
+        result_.fluxos += w.item->fluxos.size();
+    }
+
     void fail(FileIdentity identity, const std::string& path, const IoError& error) {
         failed_.push_back(identity);
         result_.falhas.push_back({path, apagamento::io_error_message(error)});
@@ -94,32 +158,27 @@ private:
     FilesResult& result_;
     std::optional<plataforma::Folder> folder_;
     std::string path_;
+    std::vector<Waiting> waiting_;
+    bool removals_ = false;  // removals in the held folder not yet synced
     std::vector<FileIdentity> failed_;
 };
 
-// Renames an entry the plan saw to random names and syncs its folder, so the old name cannot
-// come back after a power cut, then removes it; the removal waits in `pending` for its sync.
-plataforma::Result<void> rename_and_remove(const Place& at, FileIdentity expected, const std::string& path,
-                                           plataforma::Result<void> (*remove)(const plataforma::Folder&,
-                                                                              const std::string&,
-                                                                              const std::string&),
-                                           PendingSync& pending) {
-    const auto renamed = apagamento::rename_random_at(at.folder->fd(), at.name, path);
+// Renames an entry the plan saw to random names and hands it to `work`, which removes it.
+plataforma::Result<void> rename_for_removal(const Place& at, FileIdentity expected, const std::string& path,
+                                            const apagamento::PlanItem* item, FolderWork& work) {
+    auto renamed = apagamento::rename_random_at(at.folder->fd(), at.name, path);
     if (!renamed) return std::unexpected(renamed.error());
-    if (auto same = check_renamed(at, *renamed, expected); !same) return same;
-    if (auto synced = plataforma::sync_folder(*at.folder); !synced) return synced;
-    if (auto removed = remove(*at.folder, *renamed, path); !removed) return removed;
-    pending.removed_in(at, path);
+    work.renamed(at, std::move(*renamed), expected, path, item);
     return {};
 }
 
-// One plan item: its streams, then the file itself, renamed and deleted. Success, or the
-// first outcome that was not Done (with the error of a failed rename or deletion). Nothing is
-// written, renamed or deleted unless the file and every folder on its way are what the plan saw.
+// One plan item: its streams, then the file itself, renamed and handed to `work` for removal
+// (which counts it). Success, or the first outcome that was not Done (with the error of a failed
+// rename). Nothing is written, renamed or deleted unless the file and every folder on its way
+// are what the plan saw.
 OverwriteOutcome erase_item(apagamento::PlanReach& reach, const apagamento::PlanItem& item, FileIdentity identity,
                             apagamento::Verify verify, apagamento::EraseMethod metodo, std::uint64_t seed,
-                            const std::atomic<bool>& cancel, apagamento::FileProgressSink& sink,
-                            PendingSync& pending) {
+                            const std::atomic<bool>& cancel, apagamento::FileProgressSink& sink, FolderWork& work) {
     auto at = reach.place_checked(item.caminho, identity);
     if (!at) return OverwriteOutcome::failed(at.error());
     const int folder = at->folder->fd();
@@ -133,16 +192,15 @@ OverwriteOutcome erase_item(apagamento::PlanReach& reach, const apagamento::Plan
     auto outcome =
         apagamento::overwrite_file_at(folder, at->name, item.caminho, verify, metodo, seed, cancel, sink, identity);
     if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
-    if (auto gone = rename_and_remove(*at, identity, item.caminho, plataforma::remove_file_in, pending);
-        !gone)
-        return OverwriteOutcome::failed(gone.error());
+    if (auto renamed = rename_for_removal(*at, identity, item.caminho, &item, work); !renamed)
+        return OverwriteOutcome::failed(renamed.error());
     return OverwriteOutcome::done();
 }
 
 // Deletes a planned shortcut by its own name, when what stands there is still the shortcut the
 // plan saw (a link, a special file or a mount point; a mount point's removal fails as busy).
 plataforma::Result<void> remove_shortcut(apagamento::PlanReach& reach, const std::string& shortcut,
-                                         FileIdentity identity, PendingSync& pending) {
+                                         FileIdentity identity, FolderWork& work) {
     auto at = reach.place_checked(shortcut, identity);
     if (!at) return std::unexpected(at.error());
     // Without a creation time to compare, a freed inode number can come back as a file or a
@@ -152,21 +210,21 @@ plataforma::Result<void> remove_shortcut(apagamento::PlanReach& reach, const std
     if (now->kind == plataforma::EntryKind::Directory || now->kind == plataforma::EntryKind::File)
         return std::unexpected(IoError::of_kind(plataforma::ErrorKind::Changed));
     if (auto removed = plataforma::remove_file_in(*at->folder, at->name, shortcut); !removed) return removed;
-    pending.removed_in(*at, shortcut);
+    work.removed(*at, shortcut);
     return {};
 }
 
 void remove_shortcuts(const ErasePlan& plan, apagamento::PlanReach& reach, FilesResult& result,
-                      PendingSync& pending) {
+                      FolderWork& work) {
     for (std::size_t i = 0; i < plan.atalhos.size(); ++i) {
         const auto& shortcut = plan.atalhos[i];
-        if (auto removed = remove_shortcut(reach, shortcut, plan.identities.atalhos.at(i), pending); removed) ++result.atalhos;
+        if (auto removed = remove_shortcut(reach, shortcut, plan.identities.atalhos.at(i), work); removed) ++result.atalhos;
         else result.falhas.push_back({shortcut, apagamento::io_error_message(removed.error())});
     }
 }
 
 void remove_folders(const ErasePlan& plan, apagamento::PlanReach& reach, FilesResult& result,
-                    PendingSync& pending) {
+                    FolderWork& work) {
     for (std::size_t i = 0; i < plan.pastas.size(); ++i) {
         const auto& folder = plan.pastas[i];
         const FileIdentity identity = plan.identities.pastas.at(i);
@@ -177,14 +235,13 @@ void remove_folders(const ErasePlan& plan, apagamento::PlanReach& reach, FilesRe
                 result.falhas.push_back({folder, apagamento::io_error_message(at.error())});
             continue;
         }
-        // A folder that cannot be listed or still holds something (a file that failed) stays,
-        // silently; one whose removals could not be synced has its failure already.
-        if (!plataforma::empty_folder_at(*at->folder, at->name)) continue;
-        pending.flush_if(identity);
-        if (pending.failed(identity)) continue;
-        if (auto gone = rename_and_remove(*at, identity, folder, plataforma::remove_folder_in, pending); !gone)
-            result.falhas.push_back({folder, apagamento::io_error_message(gone.error())});
-        else ++result.pastas;
+        // Its own renamed entries go first. A folder that cannot be listed or still holds
+        // something (a file that failed) stays, silently; one whose removals could not be synced
+        // has its failure already.
+        work.finish_if(identity);
+        if (work.failed(identity) || !plataforma::empty_folder_at(*at->folder, at->name)) continue;
+        if (auto renamed = rename_for_removal(*at, identity, folder, nullptr, work); !renamed)
+            result.falhas.push_back({folder, apagamento::io_error_message(renamed.error())});
     }
 }
 
@@ -217,7 +274,7 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
     FileProgress& progress = sink.template_;
 
     apagamento::PlanReach reach(*plan);
-    PendingSync pending(result);
+    FolderWork work(result);
     for (std::size_t index = 0; index < plan->itens.size(); ++index) {
         const auto& item = plan->itens[index];
         if (cancel->load()) {
@@ -235,14 +292,11 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
         sink.file_bytes = budget;
         sink.pass = 0;
         const auto outcome = erase_item(reach, item, plan->identities.itens.at(index), verify, metodo, seed, *cancel,
-                                        sink, pending);
+                                        sink, work);
         progress.feitos = apagamento::saturating_add(base, budget);
 
         switch (outcome.kind()) {
-            case OverwriteOutcome::Kind::Done:
-                ++result.arquivos;
-                result.bytes = apagamento::saturating_add(result.bytes, item.bytes);
-                result.fluxos += item.fluxos.size();
+            case OverwriteOutcome::Kind::Done:  // counted by `work` once removed
                 break;
             case OverwriteOutcome::Kind::Failed:
                 result.falhas.push_back({item.caminho, apagamento::io_error_message(outcome.error())});
@@ -271,10 +325,10 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
 
     // Shortcuts and folders only once every file is done; a cancelled job leaves them.
     if (!result.cancelado) {
-        remove_shortcuts(*plan, reach, result, pending);
-        remove_folders(*plan, reach, result, pending);
+        remove_shortcuts(*plan, reach, result, work);
+        remove_folders(*plan, reach, result, work);
     }
-    pending.flush();
+    work.finish();
     result.fim = unix_seconds();
     result.segundos = seconds_since(started);
     return result;

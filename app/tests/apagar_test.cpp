@@ -342,21 +342,24 @@ TEST_F(Erase, AFolderChosenAsDotOrDotDotIsRemovedWhole) {
     }
 }
 
-// A folder sync that fails is a failure, never a quiet success: after a rename, the renamed file
-// fails and keeps its random name; after the removals, the folder fails and stays. The folder
-// that held the chosen tree is synced at the end, a cancelled job's folder as well.
+// A folder sync that fails is a failure, never a quiet success: after renames, the renamed files
+// fail and keep their random names; after removals, the folder fails and stays. The folder that
+// held the chosen tree is synced at the end, a cancelled job's folder as well, and a folder with
+// more files than wait for one sync (128) has its earlier removals synced with the next renames.
 TEST_F(Erase, AFolderThatCannotBeSyncedFails) {
     const std::string io_error = apagamento::io_error_message(plataforma::IoError::from_errno(EIO, "fsync"));
     const auto entries = [](const fs::path& folder) {
         return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
     };
+    std::vector<std::string> many;
+    for (int i = 100; i < 230; ++i) many.push_back("f" + std::to_string(i));
     struct Case {
         const char* what;
-        std::vector<const char*> files;                // below root/pai/arvore
+        std::vector<std::string> files;                // below root/pai/arvore
         const char* folder;                            // whose sync fails, below root
         std::function<bool(const fs::path&)> failing;  // given that folder
         bool cancel;                                   // after the first file
-        std::vector<const char*> failed;               // below root
+        std::vector<std::string> failed;               // below root
         int arquivos;
         int pastas;
     };
@@ -369,11 +372,13 @@ TEST_F(Erase, AFolderThatCannotBeSyncedFails) {
          false, {"pai"}, 2, 2},
         {"a cancelled job", {"a", "b"}, "pai/arvore", [&](const fs::path& f) { return entries(f) == 1; }, true,
          {"pai/arvore"}, 1, 0},
+        {"the last renames of a full folder", many, "pai/arvore", [&](const fs::path& f) { return entries(f) == 2; },
+         false, {"pai/arvore/f228", "pai/arvore/f229", "pai/arvore"}, 128, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path tree = root / "pai/arvore";
-        for (const char* file : c.files) write_file(tree / file, file);
+        for (const auto& file : c.files) write_file(tree / file, file);
         const auto id = plan({tree});
         const fs::path folder = root / c.folder;
         plataforma::test_hooks::FolderHooks hooks{[&](std::string_view call, std::string_view name) {
@@ -390,14 +395,40 @@ TEST_F(Erase, AFolderThatCannotBeSyncedFails) {
         ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
         const auto r = Json::parse(s.json)["resultado"];
         Json failed = Json::array();
-        for (const char* f : c.failed) failed.push_back(Json{{"caminho", root / f}, {"motivo", io_error}});
+        for (const auto& f : c.failed) failed.push_back(Json{{"caminho", root / f}, {"motivo", io_error}});
         EXPECT_EQ(r["falhas"], failed);
         EXPECT_EQ(r["arquivos"], c.arquivos);
         EXPECT_EQ(r["pastas"], c.pastas);
         EXPECT_TRUE(fs::exists(folder));
         if (!c.cancel) {
-            for (const char* file : c.files) EXPECT_FALSE(fs::exists(tree / file)) << file;
+            for (const auto& file : c.files) EXPECT_FALSE(fs::exists(tree / file)) << file;
         }
         fs::remove_all(root / "pai");
     }
+}
+
+// A file renamed for removal waits for its folder's sync; whatever is swapped in under its random
+// name meanwhile is not the file, and stays.
+TEST_F(Erase, AnEntrySwappedInUnderTheRandomNameIsLeft) {
+    const std::string tree = root / "arvore";
+    write_file(tree + "/a.txt", "plano");
+    const auto id = plan({tree});
+    std::string swapped;
+    plataforma::test_hooks::FolderHooks hooks{[&](std::string_view call, std::string_view name) {
+        if (call != "fsync" || name != tree || !swapped.empty()) return 0;
+        swapped = fs::directory_iterator(tree)->path();
+        fs::rename(swapped, root / "o-arquivo");
+        write_file(swapped, "alheio");
+        return 0;
+    }};
+    plataforma::test_hooks::install_folder_hooks(&hooks);
+    const auto s = erase(id);
+    plataforma::test_hooks::install_folder_hooks(nullptr);
+
+    ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
+    const auto r = Json::parse(s.json)["resultado"];
+    EXPECT_EQ(r["falhas"], Json::array({Json{{"caminho", tree + "/a.txt"}, {"motivo", apagamento::localize_plain("erro-mudou")}}}));
+    EXPECT_EQ(r["arquivos"], 0);
+    ASSERT_FALSE(swapped.empty());
+    EXPECT_EQ(read_file(swapped), "alheio");
 }

@@ -283,7 +283,7 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
         }
         const std::uint64_t base = progress.feitos;
         const std::uint64_t budget = budget_of(item, passes);
-        progress.atual = lossy_utf8(item.caminho);
+        progress.atual = item.caminho;
         progress.passagem = 0;
         emit_progress_files(*app, progress);  // start of the file
 
@@ -382,9 +382,7 @@ void apagar(Call& call) {
             w.begin_object().field("trabalho", number);
             apagamento::write_files_result(w, *outcome);
             w.end_object();
-            auto text = std::move(w).finish();
-            if (!text) return responder.reject_text(apagamento::json::kInvalidUtf8);
-            responder.answer(std::move(*text));
+            responder.answer(std::move(w).finish());
         });
 }
 

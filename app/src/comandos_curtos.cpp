@@ -46,7 +46,7 @@ void sobre(Call& call) {
     const auto estado = state_of(call);
     const bool admin = plataforma::running_as_admin();
     const bool menu = context_menu_installed();
-    const std::string certificados = lossy_utf8(certificates_folder().string());
+    const std::string certificados = certificates_folder().string();
     std::vector<std::string> abertos;
     {
         auto paths = estado->launch_paths.lock();
@@ -62,10 +62,9 @@ void sobre(Call& call) {
         .field("certificados", certificados)
         .key("abertos")
         .begin_array();
-    // Command-line bytes that are not UTF-8 are shown replaced: this answer never fails.
-    for (const auto& path : abertos) w.string(lossy_utf8(path));
+    for (const auto& path : abertos) w.string(path);
     w.end_array().end_object();
-    call.responder.answer(std::move(w).finish().value_or("null"));
+    call.responder.answer(std::move(w).finish());
 }
 
 void cancelar(Call& call) {
@@ -74,16 +73,10 @@ void cancelar(Call& call) {
 }
 
 void ver_unidades(Call& call) {
-    auto volumes = apagamento::list_volumes();
-    // A mount point or label with bytes that are not UTF-8 is shown replaced: never rejects.
-    for (auto& v : volumes) {
-        v.letra = lossy_utf8(v.letra);
-        v.rotulo = lossy_utf8(v.rotulo);
-        v.sistema_de_arquivos = lossy_utf8(v.sistema_de_arquivos);
-    }
+    const auto volumes = apagamento::list_volumes();
     json::Writer w;
     apagamento::write_json(w, volumes);
-    call.responder.answer(std::move(w).finish().value_or("[]"));
+    call.responder.answer(std::move(w).finish());
 }
 
 void definir_idioma(Call& call) {

@@ -25,48 +25,6 @@ bool Responder::settled() const { return slot_->done.load(); }
 
 // ---- texts ---------------------------------------------------------------------------------
 
-std::string lossy_utf8(std::string_view text) {
-    if (json::valid_utf8(text)) return std::string(text);
-    // Decode byte by byte: a well-formed sequence is copied, anything else becomes U+FFFD
-    // (one per maximal ill-formed piece, the usual replacement practice).
-    std::string out;
-    out.reserve(text.size() + 8);
-    std::size_t i = 0;
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    while (i < text.size()) {
-        const unsigned char b = byte(i);
-        std::size_t len = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (b < 0x80) len = 1;
-        else if (b >= 0xC2 && b <= 0xDF) len = 2;
-        else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        }
-        if (len == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        std::size_t k = 1;
-        for (; k < len && i + k < text.size(); ++k) {
-            const unsigned char c = byte(i + k);
-            const unsigned char min = k == 1 ? lo : 0x80;
-            const unsigned char max = k == 1 ? hi : 0xBF;
-            if (c < min || c > max) break;
-        }
-        if (k == len) out.append(text.substr(i, len));
-        else out += "\xEF\xBF\xBD";
-        i += k;
-    }
-    return out;
-}
-
 std::string quote_lossy(std::string_view text) { return json::quote(lossy_utf8(text)); }
 
 namespace {
@@ -321,7 +279,7 @@ void reject_with(const Responder& responder, CommandError error) {
     responder.reject(serialize_command_error(std::move(error)).dump());
 }
 
-std::expected<std::string, std::string> serialize_plan_answer(PlanAnswer answer) {
+std::string serialize_plan_answer(PlanAnswer answer) {
     json::Writer w;
     w.begin_object().field("id", answer.id).key("plano");
     if (answer.plano) apagamento::write_plan(w, *answer.plano);
@@ -329,9 +287,7 @@ std::expected<std::string, std::string> serialize_plan_answer(PlanAnswer answer)
     w.key("em_ssd").begin_array();
     for (const auto& drive : answer.em_ssd) w.string(drive);
     w.end_array().end_object();
-    auto text = std::move(w).finish();
-    if (!text) return std::unexpected(std::string(json::kInvalidUtf8));
-    return std::move(*text);
+    return std::move(w).finish();
 }
 
 void write_metodo_field(json::Writer& w, apagamento::EraseMethod metodo) {
@@ -344,7 +300,7 @@ void write_atual_field(json::Writer& w, std::string_view atual) { w.field("atual
 
 // ---- events --------------------------------------------------------------------------------
 
-std::optional<std::string> file_progress_json(const FileProgress& p) {
+std::string file_progress_json(const FileProgress& p) {
     json::Writer w;
     w.begin_object()
         .field("feitos", p.feitos)
@@ -356,7 +312,7 @@ std::optional<std::string> file_progress_json(const FileProgress& p) {
     return std::move(w).finish();
 }
 
-std::optional<std::string> space_progress_json(const SpaceProgress& p) {
+std::string space_progress_json(const SpaceProgress& p) {
     json::Writer w;
     w.begin_object()
         .field("passagem", p.passagem)
@@ -370,7 +326,7 @@ std::optional<std::string> space_progress_json(const SpaceProgress& p) {
     return std::move(w).finish();
 }
 
-std::optional<std::string> disk_progress_json(const DiskProgress& p) {
+std::string disk_progress_json(const DiskProgress& p) {
     json::Writer w;
     apagamento::write_json(w, p);
     return std::move(w).finish();
@@ -379,19 +335,17 @@ std::optional<std::string> disk_progress_json(const DiskProgress& p) {
 std::string open_paths_json(const std::vector<std::string>& paths) {
     json::Writer w;
     w.begin_array();
-    // A second start's paths come from a command line; bytes that are not UTF-8 are shown
-    // replaced rather than losing the whole list.
-    for (const auto& p : paths) w.string(lossy_utf8(p));
+    for (const auto& p : paths) w.string(p);
     w.end_array();
-    return std::move(w).finish().value_or("[]");
+    return std::move(w).finish();
 }
 
 void emit_progress_files(AppHandle& app, const FileProgress& p) {
-    if (auto payload = file_progress_json(p)) app.emit(kEventFiles, std::move(*payload));
+    app.emit(kEventFiles, file_progress_json(p));
 }
 
 void emit_progress_space(AppHandle& app, const SpaceProgress& p) {
-    if (auto payload = space_progress_json(p)) app.emit(kEventSpace, std::move(*payload));
+    app.emit(kEventSpace, space_progress_json(p));
 }
 
 std::function<void(const FileProgress&)> file_progress_callback(std::shared_ptr<AppHandle> app) {
@@ -400,7 +354,7 @@ std::function<void(const FileProgress&)> file_progress_callback(std::shared_ptr<
 
 apagamento::DiskProgressCallback emit_progress_disk(std::shared_ptr<AppHandle> app) {
     return [app = std::move(app)](const DiskProgress& p) {
-        if (auto payload = disk_progress_json(p)) app->emit(kEventDisk, std::move(*payload));
+        app->emit(kEventDisk, disk_progress_json(p));
     };
 }
 

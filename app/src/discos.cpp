@@ -236,14 +236,9 @@ void ver_discos(Call& call) {
         [responder = call.responder](JobOutcome<std::vector<DiskInfo>> disks) {
             // A list that failed is an empty list: this command never rejects.
             if (!disks) return responder.answer("[]");
-            for (auto& d : *disks) {
-                d.modelo = lossy_utf8(d.modelo);
-                d.serie = lossy_utf8(d.serie);
-                for (auto& l : d.letras) l = lossy_utf8(l);
-            }
             apagamento::json::Writer w;
             apagamento::write_json(w, *disks);
-            responder.answer(std::move(w).finish().value_or("[]"));
+            responder.answer(std::move(w).finish());
         });
 }
 
@@ -276,9 +271,7 @@ void apagar_disco(Call& call) {
             w.begin_object().field("trabalho", number).key("resultado");
             apagamento::write_json(w, erase.resultado);
             w.field("preparado", erase.preparacao.preparado).field("erro_ao_preparar", erase.preparacao.erro).end_object();
-            auto text = std::move(w).finish();
-            if (!text) return responder.reject_text(apagamento::json::kInvalidUtf8);
-            responder.answer(std::move(*text));
+            responder.answer(std::move(w).finish());
         });
 }
 

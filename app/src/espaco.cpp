@@ -266,9 +266,7 @@ void limpar_espaco(Call& call) {
             w.begin_object().field("trabalho", number);
             apagamento::write_free_space_result(w, *outcome);
             w.end_object();
-            auto text = std::move(w).finish();
-            if (!text) return responder.reject_text(apagamento::json::kInvalidUtf8);
-            responder.answer(std::move(*text));
+            responder.answer(std::move(w).finish());
         });
 }
 

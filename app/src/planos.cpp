@@ -230,9 +230,7 @@ void plan_command(Call& call, PlanKind kind, std::move_only_function<ErasePlan()
         std::move(job), [estado, kind, responder = call.responder](JobOutcome<ErasePlan> outcome) {
             if (!outcome) return responder.reject_text(outcome.error());
             auto stored = store_current_plan(*estado, kind, std::move(*outcome));
-            auto text = serialize_plan_answer(PlanAnswer{stored.number, stored.plan, std::move(stored.em_ssd)});
-            if (!text) return responder.reject_text(text.error());
-            responder.answer(std::move(*text));
+            responder.answer(serialize_plan_answer(PlanAnswer{stored.number, stored.plan, std::move(stored.em_ssd)}));
         });
 }
 

@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
 
+#include "apagamento/certificado.hpp"
 #include "apoio.hpp"
 #include "plataforma/diretorios.hpp"
 
@@ -431,4 +433,77 @@ TEST_F(Erase, AnEntrySwappedInUnderTheRandomNameIsLeft) {
     EXPECT_EQ(r["arquivos"], 0);
     ASSERT_FALSE(swapped.empty());
     EXPECT_EQ(read_file(swapped), "alheio");
+}
+
+// File names are bytes on Linux: names that are not UTF-8 are planned, shown with U+FFFD, and
+// erased by their own bytes; the job's certificate holds them as shown, sealed.
+TEST_F(Erase, NamesThatAreNotUtf8AreErasedByTheirBytesAndShownWithReplacements) {
+    const std::string tree = root / "nomes";
+    const std::string outside = root / "fora";
+    for (const std::string name : {"a\xff", "b\xc3\x28", "p\xff/dentro", "ok.txt"}) write_file(tree + "/" + name, name);
+    // Outside the plan: the same bytes, and other bytes that are shown the same.
+    for (const std::string name : {"a\xff", "a\xfe"}) write_file(outside + "/" + name, "alheio");
+
+    const auto planned = answer_of(application, "planejar", Json{{"caminhos", {tree}}});
+    ASSERT_EQ(planned.kind, app::Settlement::Kind::Answer) << planned.json;
+    const auto plan = Json::parse(planned.json);  // valid UTF-8, or this throws
+    std::vector<std::string> items;
+    for (const auto& item : plan["plano"]["itens"]) items.push_back(item["caminho"]);
+    EXPECT_EQ(items, (std::vector<std::string>{tree + "/a\uFFFD", tree + "/b\uFFFD(", tree + "/ok.txt",
+                                               tree + "/p\uFFFD/dentro"}));
+    EXPECT_EQ(plan["plano"]["pastas"], Json::array({tree + "/p\uFFFD", tree}));
+
+    const auto s = erase(plan["id"].get<std::uint32_t>());
+    ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
+    const auto answer = Json::parse(s.json);
+    EXPECT_EQ(answer["resultado"]["falhas"], Json::array());
+    EXPECT_EQ(answer["resultado"]["arquivos"], 4);
+    EXPECT_EQ(answer["resultado"]["pastas"], 2);
+    EXPECT_FALSE(fs::exists(tree));
+    for (const std::string name : {"a\xff", "a\xfe"}) EXPECT_EQ(read_file(outside + "/" + name), "alheio");
+    std::vector<std::string> shown;
+    for (const auto& e : progress()) shown.push_back(e["atual"]);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), tree + "/b\uFFFD("), shown.end());
+
+    const auto issued = answer_of(application, "certificado", Json{{"trabalho", answer["trabalho"]}, {"fusoMinutos", 0}});
+    ASSERT_EQ(issued.kind, app::Settlement::Kind::Answer) << issued.json;
+    const std::string path = Json::parse(issued.json);
+    const std::string page = read_file(path);
+    const std::string open = "<script type=\"application/json\" id=\"velmora-dados\">";
+    const std::size_t start = page.find(open) + open.size();
+    const std::string data = page.substr(start, page.find("</script>", start) - start);
+    ASSERT_FALSE(data.empty());
+    EXPECT_EQ(Json::parse(data)["trabalho"]["resultado"]["escolhidos"], Json::array({tree}));
+    EXPECT_EQ(Json::parse(data)["trabalho"]["resultado"]["arquivos"], 4);
+    // The file's name carries the code, which is the SHA-256 of the data.
+    std::string code = apagamento::verification_code(data).code;
+    std::erase(code, '-');
+    EXPECT_TRUE(fs::path(path).filename().string().starts_with("certificado-" + code + "-")) << path;
+}
+
+// A trash that holds a name that is not UTF-8 can be emptied.
+TEST_F(Erase, ATrashHoldingNamesThatAreNotUtf8IsEmptied) {
+    const std::string data = root / "share";
+    EnvVar data_var("XDG_DATA_HOME", data.c_str());
+    const std::string trash = data + "/Trash";
+    write_file(trash + "/files/x\xff", "x");
+    write_file(trash + "/files/d\xc3\x28/dentro", "d");
+    write_file(trash + "/info/x\xff.trashinfo", "[Trash Info]\n");
+    write_file(trash + "/info/d\xc3\x28.trashinfo", "[Trash Info]\n");
+    const auto s = answer_of(application, "lixeira");
+    ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
+    const auto plan = Json::parse(s.json);
+    std::vector<std::string> chosen;
+    for (const auto& c : plan["plano"]["escolhidos"]) {
+        if (!c.get<std::string>().starts_with(data))
+            GTEST_SKIP() << "this machine's own trash holds " << c << ": not erasing it in a test";
+        chosen.push_back(c);
+    }
+    EXPECT_EQ(chosen, (std::vector<std::string>{trash + "/files/d\uFFFD(", trash + "/files/x\uFFFD",
+                                                trash + "/info/d\uFFFD(.trashinfo", trash + "/info/x\uFFFD.trashinfo"}));
+    const auto r = Json::parse(erase(plan["id"].get<std::uint32_t>()).json)["resultado"];
+    EXPECT_EQ(r["falhas"], Json::array());
+    EXPECT_EQ(r["arquivos"], 4);
+    EXPECT_TRUE(fs::is_empty(trash + "/files"));
+    EXPECT_TRUE(fs::is_empty(trash + "/info"));
 }

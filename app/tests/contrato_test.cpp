@@ -169,14 +169,13 @@ TEST(Answers, CommandErrorsCarryAMessageOnlyWhereTheyHaveOne) {
               R"({"erro":"interno","mensagem":"task 3 panicked"})");
 }
 
-TEST(Answers, PlanAnswerInItsKeyOrderAndRefusedWhenAPathIsNotUtf8) {
+TEST(Answers, PlanAnswerInItsKeyOrderWithNamesThatAreNotUtf8Shown) {
     auto plan = std::make_shared<apagamento::ErasePlan>();
     const auto empty = app::serialize_plan_answer({7, plan, {}});
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty->starts_with(R"({"id":7,"plano":{"escolhidos":[])")) << *empty;
-    EXPECT_TRUE(empty->ends_with(R"(,"em_ssd":[]})")) << *empty;
+    EXPECT_TRUE(empty.starts_with(R"({"id":7,"plano":{"escolhidos":[])")) << empty;
+    EXPECT_TRUE(empty.ends_with(R"(,"em_ssd":[]})")) << empty;
     plan->escolhidos.push_back("/tmp/\xff");
-    EXPECT_EQ(app::serialize_plan_answer({8, plan, {"/"}}).error(), "path contains invalid UTF-8 characters");
+    EXPECT_TRUE(app::serialize_plan_answer({8, plan, {"/"}}).starts_with("{\"id\":8,\"plano\":{\"escolhidos\":[\"/tmp/\uFFFD\"]"));
 }
 
 TEST(Answers, TheSlotTakesOneSettlementOnly) {
@@ -203,26 +202,27 @@ TEST(Events, PayloadsInTheirKeyOrderWithNonFiniteNumbersAsNull) {
     f.passagem = 5;
     f.passagens = 6;
     f.segundos = 0.5;
-    EXPECT_EQ(app::file_progress_json(f).value(),
+    EXPECT_EQ(app::file_progress_json(f),
               R"({"feitos":1,"total":2,"arquivos_feitos":3,"arquivos":4,"atual":"/a/b","passagem":5,"passagens":6,"segundos":0.5})");
     app::SpaceProgress s{1, 3, 10, 20, 2.0, std::numeric_limits<double>::infinity(), 0};
-    EXPECT_EQ(app::space_progress_json(s).value(),
+    EXPECT_EQ(app::space_progress_json(s),
               R"({"passagem":1,"passagens":3,"gravados":10,"livre":20,"segundos":2.0,"velocidade":null,"pequenos":0})");
     s.velocidade = std::nan("");
-    EXPECT_NE(app::space_progress_json(s)->find(R"("velocidade":null)"), std::string::npos);
+    EXPECT_NE(app::space_progress_json(s).find(R"("velocidade":null)"), std::string::npos);
     app::DiskProgress d{};
     d.velocidade = std::numeric_limits<double>::infinity();
-    EXPECT_TRUE(app::disk_progress_json(d)->starts_with(R"({"fase":"gravando","passagem":0,)"));
-    EXPECT_NE(app::disk_progress_json(d)->find(R"("velocidade":null)"), std::string::npos);
+    EXPECT_TRUE(app::disk_progress_json(d).starts_with(R"({"fase":"gravando","passagem":0,)"));
+    EXPECT_NE(app::disk_progress_json(d).find(R"("velocidade":null)"), std::string::npos);
     EXPECT_EQ(app::open_paths_json({"a", "b\xff"}), "[\"a\",\"b\xEF\xBF\xBD\"]");
 
     TestApp application;
     app::emit_progress_files(application, f);
-    f.atual = "\xff";  // a payload that cannot be written is dropped
+    f.atual = "/a/\xff";  // a name that is not UTF-8 is shown with U+FFFD
     app::emit_progress_files(application, f);
     app::emit_progress_disk(std::shared_ptr<app::AppHandle>(&application, [](auto*) {}))(d);
     const auto events = application.recorded();
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].name, "andamento");
-    EXPECT_EQ(events[1].name, "andamento_disco");
+    EXPECT_NE(events[1].payload.find("\"atual\":\"/a/\uFFFD\""), std::string::npos) << events[1].payload;
+    EXPECT_EQ(events[2].name, "andamento_disco");
 }

@@ -114,8 +114,8 @@ void write_free_space_result(json::Writer& w, const FreeSpaceResult& r);
 // The `JobReport` object, its tag first.
 void write_job_report(json::Writer& w, const JobReport& report);
 
-// The compact JSON of {"produto","cabecalho","trabalho","emitido"}; the empty text when a
-// path (or any other text) is not valid UTF-8. Never reports an error.
+// The compact JSON of {"produto","cabecalho","trabalho","emitido"}; a path that is not valid
+// UTF-8 is written with U+FFFD. Never reports an error.
 [[nodiscard]] std::string certificate_data_text(const JobReport& report, const CertificateHeader& header,
                                                 std::uint64_t emitido);
 

@@ -2,7 +2,8 @@
 // The compact JSON writer behind the certificate data and every command answer: keys in the
 // order the caller writes them, no white space, texts as UTF-8 (only '"', '\' and control
 // characters escaped), integers in plain decimal, and doubles in their shortest round-trip
-// form. A text that is not valid UTF-8 (a path with stray bytes) makes the whole writing fail.
+// form. A text that is not valid UTF-8 (a file name with stray bytes) is written with each
+// ill-formed piece replaced by U+FFFD, so what is written is always valid JSON.
 
 #include <cstdint>
 #include <optional>
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace apagamento::json {
-
-// The text a command rejects with when an answer cannot be written.
-inline constexpr std::string_view kInvalidUtf8 = "path contains invalid UTF-8 characters";
 
 class Writer {
 public:
@@ -47,10 +45,7 @@ public:
     Writer& field(std::string_view k, double v) { return key(k).f64(v); }
     Writer& field(std::string_view k, const std::optional<std::string>& s) { return key(k).optional_string(s); }
 
-    // True once a text could not be written.
-    [[nodiscard]] bool failed() const { return failed_; }
-    // The text, or nullopt when the writing failed.
-    [[nodiscard]] std::optional<std::string> finish() &&;
+    [[nodiscard]] std::string finish() &&;
     [[nodiscard]] const std::string& text() const { return out_; }
 
 private:
@@ -58,11 +53,16 @@ private:
     std::string out_;
     std::vector<bool> first_;  // per open container: no value written yet
     bool after_key_ = false;
-    bool failed_ = false;
 };
 
 // Whether a byte string is well-formed UTF-8 (no overlongs, no surrogates, at most U+10FFFF).
 [[nodiscard]] bool valid_utf8(std::string_view s);
+// Length in bytes of the well-formed character at s[i] (1 to 4), or 0 when the bytes there are
+// not one.
+[[nodiscard]] std::size_t utf8_sequence(std::string_view s, std::size_t i);
+// The text as UTF-8, each ill-formed piece replaced by one U+FFFD (the display form of a file
+// name whose bytes are not text; the one replacement of the program).
+[[nodiscard]] std::string lossy_utf8(std::string_view s);
 
 // Appends the UTF-8 form of one code point (the one encoder of the engine: names, messages
 // and disk texts all go through it).

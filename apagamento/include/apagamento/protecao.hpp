@@ -197,7 +197,7 @@ private:
 
 void write_refusal(json::Writer& w, const RefusalReason& reason);
 void write_plan(json::Writer& w, const ErasePlan& plan);
-// The compact plan object, or json::kInvalidUtf8 when a path in it is not valid UTF-8.
-[[nodiscard]] std::expected<std::string, std::string_view> plan_to_json(const ErasePlan& plan);
+// The compact plan object; a path that is not valid UTF-8 is shown with U+FFFD.
+[[nodiscard]] std::string plan_to_json(const ErasePlan& plan);
 
 }  // namespace apagamento

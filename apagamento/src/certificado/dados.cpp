@@ -85,9 +85,7 @@ std::string certificate_data_text(const JobReport& report, const CertificateHead
     w.key("trabalho");
     write_job_report(w, report);
     w.field("emitido", emitido).end_object();
-    // A text that is not valid UTF-8 (a path) cannot be written: the data is then empty and
-    // the page seals the empty text.
-    return std::move(w).finish().value_or(std::string());
+    return std::move(w).finish();
 }
 
 }  // namespace apagamento

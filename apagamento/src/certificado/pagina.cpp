@@ -99,7 +99,7 @@ void append_header(std::string& page, const CertificateHeader& header, std::uint
     std::string sub = message("cert-emitido", {{"data", format_local_datetime(emitido, header.fuso_minutos)}});
     sub += " \u00B7 " + message("cert-codigo", {{"codigo", code}});
     if (has_content(header.computador))
-        sub += " \u00B7 " + message("cert-computador", {{"nome", display_text(header.computador)}});
+        sub += " \u00B7 " + message("cert-computador", {{"nome", json::lossy_utf8(header.computador)}});
     page += "<p class=\"sub\">" + html_escape(sub) + "</p>";
     std::string who;
     for (const auto& row : {header_row("cert-empresa", header.empresa), header_row("cert-tecnico", header.tecnico),
@@ -145,7 +145,7 @@ void append_files(std::string& page, const FilesResult& r, const CertificateHead
         page += "<section><h2>" + escaped("cert-nao-apagado") + "</h2><table class=\"falhas\">";
         for (std::size_t i = 0; i < std::min(kShown, r.falhas.size()); ++i)
             page += "<tr><td>" + ltr_bdi(r.falhas[i].caminho) + "</td><td>" +
-                    html_escape(display_text(r.falhas[i].motivo)) + "</td></tr>";
+                    html_escape(json::lossy_utf8(r.falhas[i].motivo)) + "</td></tr>";
         page += "</table></section>";
     }
     if (r.cancelado) page += "<p class=\"aviso\">" + escaped("cert-interrompido-arquivos") + "</p>";
@@ -164,7 +164,7 @@ void append_free_space(std::string& page, const FreeSpaceResult& r, const Certif
     detail_row(page, "cert-como", message("cert-como-espaco"));
     page += "</table></section>";
     if (r.falha)
-        page += "<p class=\"aviso\">" + html_escape(message("cert-parou-antes", {{"erro", display_text(*r.falha)}})) + "</p>";
+        page += "<p class=\"aviso\">" + html_escape(message("cert-parou-antes", {{"erro", json::lossy_utf8(*r.falha)}})) + "</p>";
     if (r.cancelado) page += "<p class=\"aviso\">" + escaped("cert-interrompido-espaco") + "</p>";
 }
 
@@ -224,7 +224,7 @@ void append_footer(std::string& page, const CertificateHeader& header, const std
     for (const std::string_view command : {"velmora conferir", "sha256sum"})
         code_line = replace_all(std::move(code_line), command, "<code>" + std::string(command) + "</code>");
     page += "<footer><p>" + escaped("cert-rodape") + "</p><p>" + code_line + "</p><p>Velmora " +
-            html_escape(display_text(header.versao)) + " \u00B7 ";
+            html_escape(json::lossy_utf8(header.versao)) + " \u00B7 ";
     page += maker_domain();
     page += "</p></footer>";
 }

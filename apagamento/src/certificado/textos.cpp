@@ -13,47 +13,6 @@
 namespace apagamento {
 namespace certificado_textos {
 
-std::string display_text(std::string_view bytes) {
-    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::string out;
-    out.reserve(n);
-    // Each maximal ill-formed subpart becomes one U+FFFD, as browsers decode.
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        std::size_t need = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            need = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            need = 2;
-            if (c == 0xE0) lo = 0xA0;
-            if (c == 0xED) hi = 0x9F;  // no surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            need = 3;
-            if (c == 0xF0) lo = 0x90;
-            if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-        }
-        std::size_t j = i + 1, got = 0;
-        while (got < need && j < n && p[j] >= lo && p[j] <= hi) {
-            ++j;
-            ++got;
-            lo = 0x80;
-            hi = 0xBF;
-        }
-        if (need > 0 && got == need) out.append(bytes.substr(i, j - i));
-        else out += kReplacement;
-        i = j;
-    }
-    return out;
-}
-
 bool has_content(std::string_view text) {
     const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(text.size());
@@ -164,14 +123,14 @@ std::string format_duration(double seconds) {
 std::optional<std::string> header_row(std::string_view label_id, const std::optional<std::string>& value) {
     if (!value || !has_content(*value)) return std::nullopt;
     return "<tr><th>" + html_escape(localize_plain(label_id)) + "</th><td><bdi>" +
-           html_escape(display_text(*value)) + "</bdi></td></tr>";
+           html_escape(json::lossy_utf8(*value)) + "</bdi></td></tr>";
 }
 
 void detail_row(std::string& page, std::string_view label_id, std::string_view value) {
     page += "<tr><th>";
     page += html_escape(localize_plain(label_id));
     page += "</th><td>";
-    page += html_escape(display_text(value));
+    page += html_escape(json::lossy_utf8(value));
     page += "</td></tr>";
 }
 
@@ -181,7 +140,7 @@ std::string end_time_text(std::uint64_t fim, double segundos, const CertificateH
 }
 
 std::string ltr_bdi(std::string_view path) {
-    return "<bdi dir=\"ltr\">" + html_escape(display_text(path)) + "</bdi>";
+    return "<bdi dir=\"ltr\">" + html_escape(json::lossy_utf8(path)) + "</bdi>";
 }
 
 }  // namespace apagamento

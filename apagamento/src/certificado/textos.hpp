@@ -7,9 +7,6 @@
 
 namespace apagamento::certificado_textos {
 
-// A byte string shown as UTF-8: each ill-formed sequence becomes U+FFFD.
-[[nodiscard]] std::string display_text(std::string_view bytes);
-
 // Whether the text holds a character that is not Unicode White_Space (ill-formed bytes count).
 [[nodiscard]] bool has_content(std::string_view text);
 

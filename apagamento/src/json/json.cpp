@@ -5,31 +5,73 @@
 
 namespace apagamento::json {
 
+namespace {
+
+// The piece of UTF-8 at s[i]: how many bytes it takes and whether they are one well-formed
+// character. An ill-formed piece is its maximal subpart (the bytes that could still have begun
+// a character), at least one byte, so each becomes one U+FFFD as browsers decode.
+struct Piece {
+    std::size_t length;
+    bool well_formed;
+};
+
+Piece piece_at(std::string_view s, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = byte(i);
+    if (c < 0x80) return {1, true};
+    std::size_t need;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        need = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        need = 2;
+        if (c == 0xE0) lo = 0xA0;  // no overlong forms
+        if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        need = 3;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return {1, false};
+    }
+    std::size_t got = 0;
+    while (got < need && i + 1 + got < s.size() && byte(i + 1 + got) >= lo && byte(i + 1 + got) <= hi) {
+        ++got;
+        lo = 0x80;
+        hi = 0xBF;
+    }
+    return {1 + got, got == need};
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+}  // namespace
+
+std::size_t utf8_sequence(std::string_view s, std::size_t i) {
+    if (i >= s.size()) return 0;
+    const Piece piece = piece_at(s, i);
+    return piece.well_formed ? piece.length : 0;
+}
+
 bool valid_utf8(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const std::size_t n = s.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        std::uint32_t cp;
-        if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
-        else return false;
-        if (i + len > n) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        static constexpr std::uint32_t min_for_len[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < min_for_len[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
+    for (std::size_t i = 0; i < s.size();) {
+        const Piece piece = piece_at(s, i);
+        if (!piece.well_formed) return false;
+        i += piece.length;
     }
     return true;
+}
+
+std::string lossy_utf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const Piece piece = piece_at(s, i);
+        if (piece.well_formed) out.append(s.substr(i, piece.length));
+        else out += kReplacement;
+        i += piece.length;
+    }
+    return out;
 }
 
 void append_utf8(std::string& out, char32_t c) {
@@ -167,12 +209,7 @@ Writer& Writer::key(std::string_view k) {
 }
 Writer& Writer::string(std::string_view s) {
     before_value();
-    if (!valid_utf8(s)) {
-        failed_ = true;
-        out_ += "null";
-        return *this;
-    }
-    out_ += quote(s);
+    out_ += valid_utf8(s) ? quote(s) : quote(lossy_utf8(s));
     return *this;
 }
 Writer& Writer::null() {
@@ -206,9 +243,6 @@ Writer& Writer::raw(std::string_view json) {
     return *this;
 }
 
-std::optional<std::string> Writer::finish() && {
-    if (failed_) return std::nullopt;
-    return std::move(out_);
-}
+std::string Writer::finish() && { return std::move(out_); }
 
 }  // namespace apagamento::json

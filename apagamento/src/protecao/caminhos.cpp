@@ -11,19 +11,10 @@ namespace apagamento {
 
 namespace {
 
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when the bytes there are not one.
-std::size_t sequence_length(std::string_view s, std::size_t i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) return 1;
-    std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return 0;
-    return json::valid_utf8(s.substr(i, len)) ? len : 0;
-}
-
 // Bytes of the first character: a well-formed sequence, or one stray byte.
 std::size_t first_char_length(std::string_view s) {
     if (s.empty()) return 0;
-    const std::size_t n = sequence_length(s, 0);
+    const std::size_t n = json::utf8_sequence(s, 0);
     return n == 0 ? 1 : n;
 }
 
@@ -42,7 +33,7 @@ std::string lower_case(std::string_view s) {
     while (i < s.size()) {
         std::size_t j = i;
         while (j < s.size()) {
-            const std::size_t n = sequence_length(s, j);
+            const std::size_t n = json::utf8_sequence(s, j);
             if (n == 0) break;
             j += n;
         }

@@ -59,12 +59,10 @@ void write_plan(json::Writer& w, const ErasePlan& plan) {
     w.field("bytes", plan.bytes).field("limpar_espaco_depois", plan.limpar_espaco_depois).end_object();
 }
 
-std::expected<std::string, std::string_view> plan_to_json(const ErasePlan& plan) {
+std::string plan_to_json(const ErasePlan& plan) {
     json::Writer w;
     write_plan(w, plan);
-    auto text = std::move(w).finish();
-    if (!text) return std::unexpected(json::kInvalidUtf8);
-    return std::move(*text);
+    return std::move(w).finish();
 }
 
 }  // namespace apagamento

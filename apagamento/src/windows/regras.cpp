@@ -24,67 +24,33 @@ std::int64_t le64s(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::int64_t>(v);
 }
 
-// Bytes decoded as UTF-8; each maximal ill-formed subpart becomes one U+FFFD.
-std::u32string decode_lossy(std::span<const std::uint8_t> bytes) {
-    std::u32string out;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        std::uint8_t b = bytes[i];
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
-        int extra;
-        std::uint8_t lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        char32_t c;
-        if (b >= 0xC2 && b <= 0xDF) { extra = 1; c = b & 0x1F; }
-        else if (b >= 0xE0 && b <= 0xEF) {
-            extra = 2; c = b & 0x0F;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            extra = 3; c = b & 0x07;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        } else {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        bool ok = true;
-        for (int k = 0; k < extra; ++k, ++j) {
-            std::uint8_t lo_k = k == 0 ? lo : 0x80, hi_k = k == 0 ? hi : 0xBF;
-            if (j >= bytes.size() || bytes[j] < lo_k || bytes[j] > hi_k) {
-                ok = false;
-                break;
-            }
-            c = c << 6 | (bytes[j] & 0x3F);
-        }
-        out.push_back(ok ? c : 0xFFFD);
-        i = j;
-    }
-    return out;
-}
-
 bool is_white_space(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-std::string trimmed_utf8(std::span<const std::uint8_t> bytes) {
-    std::u32string chars = decode_lossy(bytes);
-    std::size_t b = 0, e = chars.size();
-    while (b < e && is_white_space(chars[b])) ++b;
-    while (e > b && is_white_space(chars[e - 1])) --e;
-    std::string out;
-    for (std::size_t i = b; i < e; ++i) json::append_utf8(out, chars[i]);
-    return out;
+// The code point of one well-formed UTF-8 character.
+char32_t code_point(std::string_view ch) {
+    char32_t c = static_cast<unsigned char>(ch[0]);
+    if (ch.size() == 1) return c;
+    c &= 0x7Fu >> ch.size();
+    for (std::size_t k = 1; k < ch.size(); ++k) c = c << 6 | (static_cast<unsigned char>(ch[k]) & 0x3F);
+    return c;
 }
 
-std::string trimmed_text(std::string_view s) {
-    return trimmed_utf8({reinterpret_cast<const std::uint8_t*>(s.data()), s.size()});
+// Bytes as UTF-8 text (ill-formed pieces as U+FFFD), Unicode white space trimmed at both ends.
+std::string trimmed_text(std::string_view bytes) {
+    const std::string text = json::lossy_utf8(bytes);
+    std::size_t first = text.size(), end = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = json::utf8_sequence(text, i);
+        if (!is_white_space(code_point(std::string_view(text).substr(i, n)))) {
+            first = std::min(first, i);
+            end = i + n;
+        }
+        i += n;
+    }
+    return first < end ? text.substr(first, end - first) : std::string();
 }
 
 }  // namespace
@@ -188,7 +154,8 @@ std::string descriptor_string(std::span<const std::uint8_t, kDescriptorBufferSiz
     if (offset < 1 || offset >= kDescriptorBufferSize) return {};
     std::span<const std::uint8_t> rest = std::span<const std::uint8_t>(buffer).subspan(offset);
     auto nul = std::find(rest.begin(), rest.end(), std::uint8_t{0});
-    return trimmed_utf8(rest.first(static_cast<std::size_t>(nul - rest.begin())));
+    const auto text = rest.first(static_cast<std::size_t>(nul - rest.begin()));
+    return trimmed_text({reinterpret_cast<const char*>(text.data()), text.size()});
 }
 
 std::optional<DeviceDescriptor> parse_device_descriptor(std::span<const std::uint8_t, kDescriptorBufferSize> buffer,

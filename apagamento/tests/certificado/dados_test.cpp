@@ -109,13 +109,19 @@ TEST(CertificateData, EmptyListsAndNonFiniteSeconds) {
     EXPECT_NE(text.find(R"("segundos":null})"), std::string::npos);
 }
 
-TEST(CertificateData, AnIllFormedPathEmptiesTheData) {
+// A file name that is not UTF-8 is in the data as it is shown (U+FFFD), and the seal covers it.
+TEST(CertificateData, AnIllFormedPathIsInTheDataWithReplacementCharacters) {
     for (const bool in_failures : {false, true}) {
         FilesResult r = teste::sample_files();
-        if (in_failures) r.falhas[0].caminho = "/x\xFF";
-        else r.escolhidos.push_back("/x\xFF");
-        EXPECT_EQ(certificate_data_text(FilesJob{r}, teste::sample_header(), kEmitido), "");
-        EXPECT_EQ(verification_code("").code, kEmptyTextCode);
+        if (in_failures) r.falhas[0].caminho = "/x\xFF\xC3\x28";
+        else r.escolhidos.push_back("/x\xFF\xC3\x28");
+        const std::string data = certificate_data_text(FilesJob{r}, teste::sample_header(), kEmitido);
+        EXPECT_TRUE(json::valid_utf8(data));
+        EXPECT_NE(data.find("\"/x\uFFFD\uFFFD(\""), std::string::npos) << data;
+        EXPECT_NE(data.find("\"emitido\""), std::string::npos);
+        const SealedData sealed = verification_code(data);
+        EXPECT_NE(sealed.code, kEmptyTextCode);
+        EXPECT_EQ(sealed.code, code_of_bytes(sealed.sealed));
     }
 }
 
@@ -160,9 +166,7 @@ TEST(AnswerWriters, FilesResultInsideAnAnswer) {
     w.begin_object().field("trabalho", std::uint32_t{7});
     write_files_result(w, FilesResult{});
     w.end_object();
-    const auto text = std::move(w).finish();
-    ASSERT_TRUE(text);
-    EXPECT_EQ(*text, R"({"trabalho":7,"resultado":{"metodo":"aleatorio","conferido":false,"escolhidos":[],"arquivos":0,)"
+    EXPECT_EQ(std::move(w).finish(), R"({"trabalho":7,"resultado":{"metodo":"aleatorio","conferido":false,"escolhidos":[],"arquivos":0,)"
                      R"("bytes":0,"pastas":0,"atalhos":0,"fluxos":0,"divergencias":0,"falhas":[],"recusados":0,)"
                      R"("cancelado":false,"inicio":0,"fim":0,"segundos":0.0}})");
 }

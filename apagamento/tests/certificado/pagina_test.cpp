@@ -185,13 +185,14 @@ TEST(CertificatePage, MarkupInNamesIsEscapedOnThePageAndSealedInTheData) {
     EXPECT_EQ(data.find('<'), std::string::npos);
 }
 
-TEST(CertificatePage, IllFormedPathGivesAnEmptyDataElement) {
+TEST(CertificatePage, AnIllFormedPathIsShownAndSealedWithReplacementCharacters) {
     FilesResult r = teste::sample_files();
     r.escolhidos.push_back("/dados/nome\xFF");
     const Certificate cert = build_certificate(FilesJob{r}, teste::sample_header(), kEmitido);
-    EXPECT_EQ(cert.code, "E3B0-C442-98FC-1C14-9AFB");
-    EXPECT_TRUE(has(cert.page, "<script type=\"application/json\" id=\"velmora-dados\"></script></body></html>"));
     EXPECT_TRUE(has(cert.page, "<bdi dir=\"ltr\">/dados/nome\uFFFD</bdi>"));
+    const std::string data = data_element(cert.page);
+    EXPECT_TRUE(has(data, "\"/dados/nome\uFFFD\""));
+    EXPECT_EQ(cert.code, verification_code(certificate_data_text(FilesJob{r}, teste::sample_header(), kEmitido)).code);
 }
 
 TEST(CertificatePage, ArabicIsolatesDatesDurationsSizesDriveAndPositions) {

@@ -23,18 +23,35 @@ TEST(JsonText, EscapesOnlyQuotesBackslashesAndControls) {
     EXPECT_EQ(quote("\b\t\n\f\r\x01\x1f"), "\"\\b\\t\\n\\f\\r\\u0001\\u001f\"");
 }
 
-TEST(JsonText, InvalidUtf8FailsTheWholeWriting) {
-    const std::pair<std::string, bool> cases[] = {
-        {"plain", true},        {"\xC3\xA9", true},    {"\xF0\x9F\x98\x80", true},
-        {"\xC3", false},        {"\xFF", false},       {"\xC0\xAF", false},  // overlong "/"
-        {"\xED\xA0\x80", false},  // a surrogate
-        {"\xF4\x90\x80\x80", false},  // beyond U+10FFFF
+// Each ill-formed piece (its maximal subpart) becomes one U+FFFD, as browsers decode; the
+// writer writes a text that is not UTF-8 in that form, so what it writes is always valid.
+TEST(JsonText, InvalidUtf8IsWrittenWithReplacementCharacters) {
+    constexpr std::string_view r = "\xEF\xBF\xBD";
+    const std::string R(r);
+    const struct {
+        std::string bytes;
+        std::string shown;
+        std::size_t first;  // utf8_sequence at 0
+    } cases[] = {
+        {"plain", "plain", 1},
+        {"\xC3\xA9", "\xC3\xA9", 2},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", 4},
+        {"\xC3", R, 0},
+        {"\xFF", R, 0},
+        {"\xC3\x28", R + "(", 0},
+        {"a\xFF" "b\xE2\x82", "a" + R + "b" + R, 1},  // a cut-off sequence is one piece
+        {"\xC0\xAF", R + R, 0},                      // overlong "/": two stray bytes
+        {"\xED\xA0\x80", R + R + R, 0},              // a surrogate
+        {"\xF4\x90\x80\x80", R + R + R + R, 0},      // beyond U+10FFFF
     };
-    for (const auto& [s, ok] : cases) {
-        EXPECT_EQ(valid_utf8(s), ok) << s;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(valid_utf8(c.bytes), c.bytes == c.shown);
+        EXPECT_EQ(lossy_utf8(c.bytes), c.shown);
+        EXPECT_EQ(utf8_sequence(c.bytes, 0), c.first);
         Writer w;
-        w.begin_object().field("caminho", s).end_object();
-        EXPECT_EQ(std::move(w).finish().has_value(), ok);
+        w.begin_object().field("caminho", c.bytes).end_object();
+        EXPECT_EQ(std::move(w).finish(), R"({"caminho":")" + c.shown + R"("})");
     }
 }
 
@@ -47,5 +64,5 @@ TEST(JsonWriter, KeysInOrderNullsAndNesting) {
         .key("d").begin_object().end_object()
         .field("e", 0.0)
         .end_object();
-    EXPECT_EQ(*std::move(w).finish(), R"({"a":1,"b":null,"c":[1,-2,true,[]],"d":{},"e":0.0})");
+    EXPECT_EQ(std::move(w).finish(), R"({"a":1,"b":null,"c":[1,-2,true,[]],"d":{},"e":0.0})");
 }

@@ -5,7 +5,7 @@
 using namespace apagamento;
 
 TEST(PlanJson, EmptyPlan) {
-    EXPECT_EQ(*plan_to_json(ErasePlan{}),
+    EXPECT_EQ(plan_to_json(ErasePlan{}),
               R"j({"escolhidos":[],"itens":[],"pastas":[],"atalhos":[],"recusados":[],"bytes":0,"limpar_espaco_depois":false})j");
 }
 
@@ -24,7 +24,7 @@ TEST(PlanJson, EveryListAndEveryRefusalInTheirKeyOrder) {
     };
     plan.bytes = 4097;
     plan.limpar_espaco_depois = true;
-    EXPECT_EQ(*plan_to_json(plan),
+    EXPECT_EQ(plan_to_json(plan),
               R"j({"escolhidos":["/d","C:\\x"],)j"
               R"j("itens":[{"caminho":"/d/a \"q\"","bytes":4097,"fluxos":[],"incerto":false},)j"
               R"j({"caminho":"/d/b","bytes":0,"fluxos":["Zone.Identifier"],"incerto":true}],)j"
@@ -37,14 +37,14 @@ TEST(PlanJson, EveryListAndEveryRefusalInTheirKeyOrder) {
               R"j("bytes":4097,"limpar_espaco_depois":true})j");
 }
 
-TEST(PlanJson, APathThatIsNotUtf8FailsTheWholePlan) {
-    for (auto put : {+[](ErasePlan& p) { p.escolhidos.push_back("/d/\xff"); },
-                     +[](ErasePlan& p) { p.pastas.push_back("/d/\xc3"); },
-                     +[](ErasePlan& p) { p.recusados.push_back({"/d/\xfe", RefusalReason::missing()}); }}) {
-        ErasePlan plan;
-        put(plan);
-        auto json = plan_to_json(plan);
-        ASSERT_FALSE(json);
-        EXPECT_EQ(json.error(), "path contains invalid UTF-8 characters");
-    }
+TEST(PlanJson, APathThatIsNotUtf8IsShownWithReplacementCharacters) {
+    ErasePlan plan;
+    plan.escolhidos = {"/d/\xff"};
+    plan.itens = {{"/d/\xff/a\xc3\x28", 1, {}, false}};
+    plan.pastas = {"/d/\xff"};
+    plan.recusados = {{"/d/\xfe", RefusalReason::missing()}};
+    EXPECT_EQ(plan_to_json(plan),
+              "{\"escolhidos\":[\"/d/\uFFFD\"],\"itens\":[{\"caminho\":\"/d/\uFFFD/a\uFFFD(\",\"bytes\":1,\"fluxos\":[],"
+              "\"incerto\":false}],\"pastas\":[\"/d/\uFFFD\"],\"atalhos\":[],\"recusados\":[{\"caminho\":\"/d/\uFFFD\","
+              "\"motivo\":{\"tipo\":\"nao_existe\"}}],\"bytes\":0,\"limpar_espaco_depois\":false}");
 }

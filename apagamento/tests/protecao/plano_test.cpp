@@ -321,9 +321,8 @@ TEST(PlanSeen, NamesDifferingInCaseOrInStrayBytesAreAllPlanned) {
                                                  {t / "a.txt", 1, {}, false},
                                                  {t / "n\xfe", 1, {}, false},
                                                  {t / "n\xff", 1, {}, false}}));
-    auto json = plan_to_json(plan);
-    ASSERT_FALSE(json);
-    EXPECT_EQ(json.error(), json::kInvalidUtf8);
+    // The plan keeps the bytes; what it shows has each stray byte as U+FFFD.
+    EXPECT_NE(plan_to_json(plan).find("\"" + t / "n\uFFFD" + "\""), std::string::npos);
 }
 
 // A folder cannot be renamed or removed by the name "." or "..": it is planned by its own path.

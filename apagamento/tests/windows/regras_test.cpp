@@ -217,12 +217,12 @@ TEST(Json, KeysInOrderAndAbsentValuesAsNull) {
               R"({"numero":0,"id":"","modelo":"","serie":"","barramento":"","tipo":"","ssd":false,"bytes":0,)"
               R"("letras":[],"removivel":false,"sistema":false,"bloqueio":"virtual"}])");
 
-    // A drive path that is not valid UTF-8 makes the answer unwritable.
+    // A drive path that is not valid UTF-8 is shown with U+FFFD.
     VolumeInfo stray;
     stray.letra = "/media/\xFF";
     json::Writer w3;
     write_json(w3, stray);
-    EXPECT_EQ(std::move(w3).finish(), std::nullopt);
+    EXPECT_TRUE(std::move(w3).finish().starts_with("{\"letra\":\"/media/\uFFFD\","));
 }
 
 }  // namespace

@@ -133,13 +133,12 @@ struct PlanAnswer {
     std::shared_ptr<const apagamento::ErasePlan> plano;
     std::vector<std::string> em_ssd;
 };
-// {"id","plano","em_ssd"}; the writer's error text when a path is not valid UTF-8.
-[[nodiscard]] std::expected<std::string, std::string> serialize_plan_answer(PlanAnswer answer);
+// {"id","plano","em_ssd"}.
+[[nodiscard]] std::string serialize_plan_answer(PlanAnswer answer);
 
 // A JSON text of any text, invalid UTF-8 replaced by U+FFFD.
 [[nodiscard]] std::string quote_lossy(std::string_view text);
-// The text with every invalid UTF-8 sequence replaced by U+FFFD (a display form of a path).
-[[nodiscard]] std::string lossy_utf8(std::string_view text);
+using apagamento::json::lossy_utf8;
 // Whether valid UTF-8 text holds nothing but Unicode White_Space.
 [[nodiscard]] bool only_white_space(std::string_view text);
 
@@ -169,15 +168,13 @@ struct SpaceProgress {
     std::uint64_t pequenos = 0;
 };
 
-// The payloads, written by the answer rules (a value that is not finite becomes null);
-// nullopt when a text in them is not valid UTF-8.
-[[nodiscard]] std::optional<std::string> file_progress_json(const FileProgress& p);
-[[nodiscard]] std::optional<std::string> space_progress_json(const SpaceProgress& p);
-[[nodiscard]] std::optional<std::string> disk_progress_json(const DiskProgress& p);
+// The payloads, written by the answer rules (a value that is not finite becomes null).
+[[nodiscard]] std::string file_progress_json(const FileProgress& p);
+[[nodiscard]] std::string space_progress_json(const SpaceProgress& p);
+[[nodiscard]] std::string disk_progress_json(const DiskProgress& p);
 [[nodiscard]] std::string open_paths_json(const std::vector<std::string>& paths);
 
-// Senders: deliver to every web view; a payload that cannot be written, or a failed
-// delivery, is dropped.
+// Senders: deliver to every web view; a failed delivery is dropped.
 void emit_progress_files(AppHandle& app, const FileProgress& p);
 void emit_progress_space(AppHandle& app, const SpaceProgress& p);
 // What the file-erase job gives the engine as its sink's `report`.

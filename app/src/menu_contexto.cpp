@@ -123,14 +123,25 @@ std::string dolphin_service_menu(const std::string& program, const std::string& 
            "Exec=" + key_value(exec + " --apagar %F") + "\n";
 }
 
-std::vector<std::string> recorded_entries(const std::string& record) {
+// Whether `path` names an entry directly in one of the file managers' folders.
+bool in_menu_folder(const std::string& path, const MenuFolders& folders) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return false;
+    const std::string name = path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") return false;
+    const std::string folder = path.substr(0, slash);
+    return folder == folders.nautilus_scripts || folder == folders.caja_scripts || folder == folders.nemo_actions ||
+           folder == folders.dolphin_servicemenus;
+}
+
+std::vector<std::string> recorded_entries(const std::string& record, const MenuFolders& folders) {
     auto text = plataforma::live_system().read_file(record);
     std::vector<std::string> paths;
     if (!text) return paths;
     std::string_view rest = *text;
     while (!rest.empty()) {
         const auto end = rest.find('\0');
-        if (end != 0) paths.emplace_back(rest.substr(0, end));
+        if (std::string path(rest.substr(0, end)); in_menu_folder(path, folders)) paths.push_back(std::move(path));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
@@ -188,8 +199,9 @@ std::vector<MenuEntry> menu_entries(const MenuFolders& folders, const std::strin
     return entries;
 }
 
-plataforma::Result<void> install_menu_entries(const std::vector<MenuEntry>& entries, const std::string& record) {
-    remove_menu_entries(record);
+plataforma::Result<void> install_menu_entries(const std::vector<MenuEntry>& entries, const std::string& record,
+                                              const MenuFolders& folders) {
+    remove_menu_entries(record, folders);
     std::vector<std::string> written;
     plataforma::Result<void> outcome;
     for (const auto& entry : entries) {
@@ -203,16 +215,16 @@ plataforma::Result<void> install_menu_entries(const std::vector<MenuEntry>& entr
     return outcome;
 }
 
-void remove_menu_entries(const std::string& record) {
-    for (const auto& path : recorded_entries(record)) {
+void remove_menu_entries(const std::string& record, const MenuFolders& folders) {
+    for (const auto& path : recorded_entries(record, folders)) {
         const auto status = plataforma::path_status(path);
         if (status && status->regular) remove_file(path);
     }
     remove_file(record);
 }
 
-bool menu_entries_in_place(const std::string& record) {
-    const auto paths = recorded_entries(record);
+bool menu_entries_in_place(const std::string& record, const MenuFolders& folders) {
+    const auto paths = recorded_entries(record, folders);
     if (paths.empty()) return false;
     for (const auto& path : paths) {
         const auto status = plataforma::path_status(path);
@@ -223,7 +235,10 @@ bool menu_entries_in_place(const std::string& record) {
 
 // ---- the command -------------------------------------------------------------------------------
 
-bool context_menu_installed() { return menu_entries_in_place(menu_record_path()); }
+bool context_menu_installed() {
+    const auto folders = menu_folders();
+    return folders && menu_entries_in_place(menu_record_path(), *folders);
+}
 
 namespace {
 
@@ -233,7 +248,7 @@ plataforma::Result<void> write_entries_for_current_language() {
     const auto folders = menu_folders();
     if (!folders) return std::unexpected(plataforma::IoError::from_errno(ENOENT, "home"));
     return install_menu_entries(menu_entries(*folders, *program, apagamento::localize_plain("menu-contexto")),
-                                menu_record_path());
+                                menu_record_path(), *folders);
 }
 
 }  // namespace
@@ -244,8 +259,8 @@ void menu_contexto(Call& call) {
     if (*ligar) {
         if (auto written = write_entries_for_current_language(); !written)
             return call.responder.reject_text(written.error().text());
-    } else {
-        remove_menu_entries(menu_record_path());
+    } else if (const auto folders = menu_folders()) {
+        remove_menu_entries(menu_record_path(), *folders);
     }
     call.responder.answer(context_menu_installed() ? "true" : "false");
 }

@@ -110,7 +110,7 @@ TEST(MenuEntries, EveryEntryStartsTheProgramWithTheChosenPathsWhateverTheirNames
     const auto folders = folders_in(dir);
     const std::string label = "Apagar de vez com o Velmora";
     const std::string record = (dir.path() / "record").string();
-    ASSERT_TRUE(app::install_menu_entries(app::menu_entries(folders, program, label), record));
+    ASSERT_TRUE(app::install_menu_entries(app::menu_entries(folders, program, label), record, folders));
 
     const fs::path folder = dir.path() / "pasta $(touch pwned)";
     fs::create_directories(folder);
@@ -157,7 +157,7 @@ TEST(MenuEntries, EveryEntryStartsTheProgramWithTheChosenPathsWhateverTheirNames
 
     EXPECT_FALSE(fs::exists(folder / "pwned"));
     EXPECT_FALSE(fs::exists(dir.path() / "pwned"));
-    EXPECT_TRUE(app::menu_entries_in_place(record));
+    EXPECT_TRUE(app::menu_entries_in_place(record, folders));
 }
 
 TEST(MenuEntries, SwitchingOffRemovesExactlyWhatWasWritten) {
@@ -165,23 +165,48 @@ TEST(MenuEntries, SwitchingOffRemovesExactlyWhatWasWritten) {
     const auto folders = folders_in(dir);
     const std::string record = (dir.path() / "record").string();
     const auto entries = app::menu_entries(folders, "/usr/bin/velmora", "Rótulo");
-    ASSERT_TRUE(app::install_menu_entries(entries, record));
+    ASSERT_TRUE(app::install_menu_entries(entries, record, folders));
     write_file(fs::path(folders.nautilus_scripts) / "my own script", "#!/bin/sh\n");
     // A written entry the user has since replaced with a link to their own file stays.
     write_file(dir.path() / "mine.desktop", "mine");
     const std::string service = folders.dolphin_servicemenus + "/velmora.desktop";
     fs::remove(service);
     fs::create_symlink(dir.path() / "mine.desktop", service);
-    EXPECT_FALSE(app::menu_entries_in_place(record));
+    EXPECT_FALSE(app::menu_entries_in_place(record, folders));
 
-    app::remove_menu_entries(record);
+    app::remove_menu_entries(record, folders);
     for (const auto& e : entries)
         if (e.path != service) EXPECT_FALSE(fs::exists(fs::symlink_status(e.path))) << e.path;
     EXPECT_TRUE(fs::is_symlink(service));
     EXPECT_EQ(read_file(dir.path() / "mine.desktop"), "mine");
     EXPECT_TRUE(fs::exists(fs::path(folders.nautilus_scripts) / "my own script"));
     EXPECT_FALSE(fs::exists(record));
-    EXPECT_FALSE(app::menu_entries_in_place(record));
+    EXPECT_FALSE(app::menu_entries_in_place(record, folders));
+}
+
+TEST(MenuEntries, ARecordNamingFilesElsewhereRemovesNoneOfThem) {
+    TempDir dir;
+    const auto folders = folders_in(dir);
+    const std::string record = (dir.path() / "record").string();
+    ASSERT_TRUE(app::install_menu_entries(app::menu_entries(folders, "/usr/bin/velmora", "Rótulo"), record, folders));
+    // The record sits in the user's own folder: a copy running as administrator must not take
+    // it as a list of files to remove.
+    const fs::path elsewhere = dir.path() / "important";
+    const fs::path above = fs::path(folders.nemo_actions).parent_path() / "actions-other";
+    write_file(elsewhere, "keep");
+    write_file(above, "keep");
+    const std::string inside = folders.nemo_actions + "/velmora.nemo_action";
+    for (const std::string& listed :
+         {elsewhere.string(), above.string(), folders.nemo_actions + "/../actions-other", folders.nemo_actions + "/."}) {
+        SCOPED_TRACE(listed);
+        write_file(record, listed + std::string(1, '\0') + inside + std::string(1, '\0'));
+        EXPECT_TRUE(app::menu_entries_in_place(record, folders));
+        app::remove_menu_entries(record, folders);
+        EXPECT_EQ(read_file(elsewhere), "keep");
+        EXPECT_EQ(read_file(above), "keep");
+        EXPECT_FALSE(fs::exists(inside));
+        write_file(inside, "entry");
+    }
 }
 
 TEST(MenuEntries, TheCommandWritesRelabelsReportsAndRemovesThem) {

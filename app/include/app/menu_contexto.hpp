@@ -40,11 +40,12 @@ struct MenuEntry {
 // Removes what the record lists, then writes `entries` and records them. A failed write stops
 // there; what was written before it stays recorded.
 [[nodiscard]] plataforma::Result<void> install_menu_entries(const std::vector<MenuEntry>& entries,
-                                                            const std::string& record);
+                                                            const std::string& record, const MenuFolders& folders);
 // Removes every recorded entry that is still a file (never a link or a folder put in its
-// place), then the record.
-void remove_menu_entries(const std::string& record);
-// Whether a record exists and every entry it lists is in place.
-[[nodiscard]] bool menu_entries_in_place(const std::string& record);
+// place), then the record. Only entries directly in one of `folders` count: the record lies in
+// the user's folder, and an elevated copy must not remove whatever else it might list.
+void remove_menu_entries(const std::string& record, const MenuFolders& folders);
+// Whether a record exists and every entry it lists is in place (in `folders`, as above).
+[[nodiscard]] bool menu_entries_in_place(const std::string& record, const MenuFolders& folders);
 
 }  // namespace app

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "apoio.hpp"
-#include "disco_teste.hpp"
+#include "apoio/montagem.hpp"
 
 using namespace teste;
 namespace fs = std::filesystem;
@@ -34,24 +34,6 @@ std::map<std::string, std::string> tree_state(const fs::path& root) {
     }
     return state;
 }
-
-// A bind mount, undone on every way out.
-class BindMount {
-public:
-    BindMount(const std::string& from, const std::string& to) : to_(to) {
-        ok_ = ::mount(from.c_str(), to.c_str(), nullptr, MS_BIND, nullptr) == 0;
-    }
-    ~BindMount() {
-        if (ok_) (void)::umount2(to_.c_str(), MNT_DETACH);
-    }
-    BindMount(const BindMount&) = delete;
-    BindMount& operator=(const BindMount&) = delete;
-    [[nodiscard]] bool ok() const { return ok_; }
-
-private:
-    std::string to_;
-    bool ok_ = false;
-};
 
 // A system folder bound at a fresh folder of its own. That folder is never removed with its
 // contents (a recursive removal would walk into the system): it is unmounted, then removed
@@ -80,9 +62,8 @@ private:
 class EraseReach : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const auto why = loop_unavailable(); !why.empty()) GTEST_SKIP() << why;
-        disk = std::make_unique<LoopFileSystem>(place.path(), 32);
-        if (!disk->ready()) GTEST_SKIP() << "could not make, attach or mount an ext4 loop device";
+        disk = std::make_unique<apoio::Montagem>(apoio::Montagem::loop(place.path(), 32, "mkfs.ext4 -q -F"));
+        if (!disk->ready()) GTEST_SKIP() << disk->why();
     }
 
     std::uint32_t plan(const std::vector<std::string>& paths) {
@@ -108,7 +89,7 @@ protected:
     StarterScope starter;
     TempDir place;
     EnvVar appdata{"APPDATA", (place / "dados").c_str()};
-    std::unique_ptr<LoopFileSystem> disk;
+    std::unique_ptr<apoio::Montagem> disk;
     std::shared_ptr<TestApp> application = std::make_shared<TestApp>();
 };
 
@@ -127,11 +108,11 @@ TEST_F(EraseReach, AFolderOnTheWayReplacedAfterThePlanLeavesEverythingOutside) {
     struct Case {
         const char* what;
         std::vector<std::string> chosen;                   // relative to the disk
-        std::function<void(const LoopFileSystem&)> swap;  // after planning
+        std::function<void(const apoio::Montagem&)> swap;  // after planning
         const char* kept;                                  // besides "out", must keep every byte
         int erased;                                        // files still erased
     };
-    const auto link_a_to_out = [](const LoopFileSystem& d) {
+    const auto link_a_to_out = [](const apoio::Montagem& d) {
         fs::rename(d / "a", d / "a.old");
         fs::create_directory_symlink(d / "out", d / "a");
     };
@@ -139,13 +120,13 @@ TEST_F(EraseReach, AFolderOnTheWayReplacedAfterThePlanLeavesEverythingOutside) {
         {"a folder above the chosen folder became a link", {"a/plan"}, link_a_to_out, "a.old", 0},
         {"a folder above the chosen files became a link", {"a/plan/f1", "a/plan/link"}, link_a_to_out, "a.old", 0},
         {"the chosen folder was renamed and another put in its place", {"a/plan"},
-         [](const LoopFileSystem& d) {
+         [](const apoio::Montagem& d) {
              fs::rename(d / "a/plan", d / "a/plan.old");
              fs::copy(d / "out/plan", d / "a/plan", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
          },
          "a", 0},
         {"a folder inside became a link", {"a/plan"},
-         [](const LoopFileSystem& d) {
+         [](const apoio::Montagem& d) {
              fs::rename(d / "a/plan/sub", d / "a/plan/sub.old");
              fs::create_directory_symlink(d / "out/plan/sub", d / "a/plan/sub");
          },
@@ -223,7 +204,7 @@ TEST_F(EraseReach, AMountAppearingAfterThePlanIsNeverCrossed) {
         fs::remove_all(*disk / "out");
         two_trees();
         const auto id = plan({*disk / "a/plan"});
-        BindMount bind(*disk / c.from, *disk / c.over);
+        const apoio::MountGuard bind((*disk / c.from).c_str(), *disk / c.over, nullptr, MS_BIND);
         ASSERT_TRUE(bind.ok());
         const auto outside = tree_state(*disk / "out");
         const auto r = erase(id);
@@ -238,15 +219,15 @@ TEST_F(EraseReach, AMountAppearingAfterThePlanIsNeverCrossed) {
 // every one of its own bytes is overwritten, the last 904 included.
 TEST_F(EraseReach, AFullFileSystemKeepsNoOriginalByte) {
     disk.reset();
-    disk = std::make_unique<LoopFileSystem>(place.path(), 8, "-b 1024 -m 0");
-    if (!disk->ready()) GTEST_SKIP() << "could not make a small-block ext4 file system";
+    disk = std::make_unique<apoio::Montagem>(apoio::Montagem::loop(place.path(), 8, "mkfs.ext4 -q -F -b 1024 -m 0"));
+    if (!disk->ready()) GTEST_SKIP() << disk->why();
     const std::string marker = "Velmora-cheio-4c1d";
     std::string content(5000, 'x');
     content.replace(4100, marker.size(), marker);
     write_file(*disk / "cheio/arquivo", content);
     // Filled in rounds: after each sync the file system finds a few blocks it had held back.
     for (const char* round : {"1", "2", "3"})
-        (void)run("dd if=/dev/zero of='" + (*disk / "enche") + round + "' bs=1k status=none 2>/dev/null; sync");
+        (void)apoio::run_quietly("dd if=/dev/zero of='" + (*disk / "enche") + round + "' bs=1k status=none; sync");
     const auto id = plan({*disk / "cheio/arquivo"});
     const auto r = erase(id);
     ASSERT_EQ(r["falhas"].size(), 1u) << r;

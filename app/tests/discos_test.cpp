@@ -6,7 +6,6 @@
 // never shows as a device of its own: the tests read the table back from the image with
 // `sfdisk --dump` and give the preparation a loop device over the partition's bytes instead.
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include "apagamento/windows.hpp"
 #include "apoio.hpp"
 #include "apoio/laco.hpp"
+#include "apoio/montagem.hpp"
 #include "plataforma/bloco.hpp"
 #include "plataforma/bloco_io.hpp"
 #include "../../apagamento/tests/disco/disco_falso.hpp"
@@ -67,20 +67,6 @@ public:
 private:
     bool root_;
 };
-
-std::string output_of(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
-        ::pclose(p);
-    }
-    return out;
-}
-
-bool have_tools(const std::string& names) {
-    return std::system(("command -v " + names + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 DiskInfo scripted(std::uint32_t numero, std::string id, std::optional<DiskBlockReason> bloqueio = {}) {
     DiskInfo d;
@@ -132,7 +118,7 @@ struct TableEntry {
     int partitions = 0;
 };
 TableEntry read_table(const std::string& image) {
-    const std::string dump = output_of("sfdisk --dump '" + image + "' 2>/dev/null");
+    const std::string dump = apoio::run_output("sfdisk --dump '" + image + "' 2>/dev/null");
     TableEntry t;
     std::smatch m;
     if (std::regex_search(dump, m, std::regex(R"(label: (\w+))"))) t.label = m[1];
@@ -330,37 +316,38 @@ TEST_F(WholeDisk, EveryByteIsWrittenReadBackAndTheJobFiled) {
 }
 
 TEST_F(WholeDisk, AMountedFileSystemIsUnmountedAndErased) {
-    if (!have_tools("mkfs.ext4")) GTEST_SKIP() << "needs mkfs.ext4";
+    if (!apoio::have_tools("mkfs.ext4")) GTEST_SKIP() << "needs mkfs.ext4";
     if (!attach(16 * MiB)) return;
-    ASSERT_EQ(std::system(("mkfs.ext4 -q -F " + loop->path() + " >/dev/null 2>&1").c_str()), 0);
-    TempDir mount_point;
-    ASSERT_EQ(::mount(loop->path().c_str(), mount_point.path().c_str(), "ext4", 0, nullptr), 0);
-    write_file(mount_point.path() / "segredo", "segredo");
+    TempDir place;
+    auto drive = apoio::Montagem::device(place.path(), loop->path(), "mkfs.ext4 -q -F");
+    ASSERT_TRUE(drive.ready()) << drive.why();
+    write_file(drive / "segredo", "segredo");
 
     const auto s = answer_of(application, "apagar_disco", erase_args(0, listed.id));
     const auto letters = apagamento::logical_drive_letters();
-    const bool still_mounted = std::find(letters.begin(), letters.end(), mount_point.path().string()) != letters.end();
-    if (still_mounted) (void)::umount2(mount_point.path().c_str(), 0);
+    const bool still_mounted = std::find(letters.begin(), letters.end(), drive.point().string()) != letters.end();
+    if (still_mounted) drive.unmount();
     ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
     EXPECT_FALSE(still_mounted);
     EXPECT_TRUE(all_bytes(loop->detach_and_read(), 0));
 }
 
 TEST_F(WholeDisk, InUseIsRefusedBeforeAnythingIsWritten) {
-    if (!have_tools("mkfs.ext4")) GTEST_SKIP() << "needs mkfs.ext4";
+    if (!apoio::have_tools("mkfs.ext4")) GTEST_SKIP() << "needs mkfs.ext4";
     if (!attach()) return;
-    ASSERT_EQ(std::system(("mkfs.ext4 -q -F " + loop->path() + " >/dev/null 2>&1").c_str()), 0);
     // Mounted read-only, the file system itself writes nothing: the image must stay as it is.
-    TempDir mount_point;
-    ASSERT_EQ(::mount(loop->path().c_str(), mount_point.path().c_str(), "ext4", MS_RDONLY, nullptr), 0);
-    const int open_file = ::open(mount_point.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    TempDir place;
+    auto drive = apoio::Montagem::device(place.path(), loop->path(), "mkfs.ext4 -q -F", "ro");
+    ASSERT_TRUE(drive.ready()) << drive.why();
+    const int open_file = ::open(drive.point().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(open_file, 0);
     const auto before = loop->read_image();
 
     const auto held = answer_of(application, "apagar_disco", erase_args(0, listed.id));
     const auto after_held = loop->read_image();
     ::close(open_file);
-    const bool unmounted = ::umount2(mount_point.path().c_str(), 0) == 0;
+    drive.unmount();
+    const bool unmounted = !drive.ready();
     const std::string busy = plataforma::IoError::from_errno(EBUSY).text();
     EXPECT_EQ(held, rejected_abrir(apagamento::localize(apagamento::current_language(), "erro-unidade-em-uso",
                                                          {{"erro", busy}})));
@@ -378,7 +365,7 @@ TEST_F(WholeDisk, InUseIsRefusedBeforeAnythingIsWritten) {
 }
 
 TEST_F(WholeDisk, PreparationLeavesOneExfatPartitionLabelledDisco) {
-    if (!have_tools("sfdisk mkfs.exfat blkid")) GTEST_SKIP() << "needs sfdisk, mkfs.exfat and blkid";
+    if (!apoio::have_tools("sfdisk mkfs.exfat blkid")) GTEST_SKIP() << "needs sfdisk, mkfs.exfat and blkid";
     if (!attach(32 * MiB)) return;
     std::unique_ptr<apoio::LoopDevice> partition;
     std::string why;
@@ -396,7 +383,7 @@ TEST_F(WholeDisk, PreparationLeavesOneExfatPartitionLabelledDisco) {
     EXPECT_EQ(answer["preparado"], true) << answer["erro_ao_preparar"];
     EXPECT_TRUE(answer["erro_ao_preparar"].is_null());
     ASSERT_TRUE(partition) << why;
-    const std::string probe = output_of("blkid -p -o export " + partition->path());
+    const std::string probe = apoio::run_output("blkid -p -o export " + partition->path());
     EXPECT_NE(probe.find("TYPE=exfat"), std::string::npos) << probe;
     EXPECT_NE(probe.find("LABEL=DISCO"), std::string::npos) << probe;
     partition.reset();
@@ -414,7 +401,7 @@ TEST_F(WholeDisk, PreparationLeavesOneExfatPartitionLabelledDisco) {
 }
 
 TEST_F(WholeDisk, PartitionTableStyleBySizeEitherSideOfTwoTiB) {
-    if (!have_tools("sfdisk")) GTEST_SKIP() << "needs sfdisk";
+    if (!apoio::have_tools("sfdisk")) GTEST_SKIP() << "needs sfdisk";
     DiskSystemScope seam({[] { return apagamento::list_disks(); }, [](const std::string&) { return std::optional<std::string>(); }});
     const std::pair<std::uint64_t, const char*> cases[] = {{2'199'023'255'552, "dos"}, {2'199'023'255'552 + MiB, "gpt"}};
     for (const auto& [bytes, label] : cases) {

@@ -1,7 +1,6 @@
 // The SSD retrim: which drives reach the tool, how its result becomes the answer, and a real
 // trim of a file system on a loop device.
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +8,7 @@
 #include "apagamento/idioma.hpp"
 #include "apagamento/windows.hpp"
 #include "apoio.hpp"
-#include "apoio/laco.hpp"
+#include "apoio/montagem.hpp"
 
 using namespace teste;
 using plataforma::ProgramRun;
@@ -74,36 +73,33 @@ TEST_F(Retrim, TheToolsEndBecomesTheAnswer) {
 
 TEST(RetrimOnALoopDevice, TheFreedBlocksGoBackToTheImage) {
     if (const std::string why = apoio::LoopDevice::unavailable(); !why.empty()) GTEST_SKIP() << why;
-    if (std::system("command -v mkfs.ext4 fstrim >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs mkfs.ext4 and fstrim";
+    if (!apoio::have_tools("mkfs.ext4 fstrim")) GTEST_SKIP() << "needs mkfs.ext4 and fstrim";
     LanguageScope language;
     constexpr std::uint64_t MiB = 1'048'576;
-    std::string why;
-    auto loop = apoio::LoopDevice::attach(64 * MiB, 0, why, {false, true});
-    ASSERT_TRUE(loop) << why;
-    ASSERT_EQ(std::system(("mkfs.ext4 -q -F " + loop->path() + " >/dev/null 2>&1").c_str()), 0);
-    TempDir mount_point;
-    ASSERT_EQ(::mount(loop->path().c_str(), mount_point.path().c_str(), "ext4", 0, nullptr), 0);
+    TempDir place;
+    // A sparse image: what the trim gives back shows as blocks the image no longer takes.
+    auto drive = apoio::Montagem::loop(place.path(), 64, "mkfs.ext4 -q -F");
+    ASSERT_TRUE(drive.ready()) << drive.why();
     {
-        const int fd = ::open((mount_point.path() / "apagado").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        const int fd = ::open((drive / "apagado").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);
         const std::string block(MiB, 'v');
         for (int i = 0; i < 16; ++i) ASSERT_EQ(::write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
         ::fsync(fd);
         ::close(fd);
-        ASSERT_EQ(::unlink((mount_point.path() / "apagado").c_str()), 0);
+        ASSERT_EQ(::unlink((drive / "apagado").c_str()), 0);
         ::sync();
     }
     const auto allocated = [&] {
         struct stat st {};
-        ::stat(loop->image().c_str(), &st);
+        ::stat(drive.image().c_str(), &st);
         return static_cast<std::uint64_t>(st.st_blocks) * 512;
     };
     const std::uint64_t before = allocated();
 
     auto application = std::make_shared<TestApp>();
-    const auto s = answer_of(application, "otimizar_ssd", Json{{"letra", mount_point.path().string()}});
+    const auto s = answer_of(application, "otimizar_ssd", Json{{"letra", drive.point().string()}});
     const std::uint64_t after = allocated();
-    (void)::umount2(mount_point.path().c_str(), 0);
     EXPECT_EQ(s, answered("null"));
     EXPECT_LT(after + 8 * MiB, before) << "the deleted file's blocks are still taken in the image";
 }

@@ -62,7 +62,8 @@ public:
         return loop;
     }
 
-    // Attaches the bytes [offset, offset + size) of an existing image, which stays afterwards.
+    // Attaches the bytes [offset, offset + size) of an existing image, which stays afterwards;
+    // a size of 0 reaches to the image's end.
     static std::unique_ptr<LoopDevice> attach_window(const std::string& image, std::uint64_t offset,
                                                      std::uint64_t size, std::string& why) {
         const int image_fd = ::open(image.c_str(), O_RDWR | O_CLOEXEC);

@@ -1,9 +1,12 @@
 #pragma once
 // A small file system of its own for tests that need a real one: an image file made with the
-// given mkfs, attached to a free loop device and mounted on a fresh folder; or a tmpfs of a
-// given size. Unmounted and detached on every way out. Needs root; `ready()` says whether it
-// worked and `why()` why not, so a test can skip with a clear message.
+// given mkfs, attached to a loop device and mounted on a fresh folder; a block device the test
+// already holds, formatted and mounted; or a tmpfs of a given size. Unmounted, and the loop
+// device it attached detached, on every way out, also when an assertion ends the test early.
+// Needs root; `ready()` says whether it worked and `why()` why not, so a test can skip with a
+// clear message. And a single mount (a bind, an overlay) undone at the end of its scope.
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -12,9 +15,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "apoio/laco.hpp"
 
 namespace apoio {
 
@@ -33,6 +39,9 @@ inline std::string run_output(const std::string& command) {
 
 inline std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
+// Whether every one of the space-separated programs is installed.
+inline bool have_tools(const std::string& names) { return run_quietly("command -v " + names); }
+
 class Montagem {
 public:
     // `mkfs` is the command that formats the image, its path appended ("mkfs.ext4 -q -F");
@@ -45,18 +54,21 @@ public:
             std::ofstream(m.image_).close();
         }
         std::filesystem::resize_file(m.image_, mib << 20);
-        if (!run_quietly(mkfs + " " + quoted(m.image_))) {
-            m.why_ = "`" + mkfs + "` failed or is not installed";
-            return m;
-        }
-        m.device_ = run_output("losetup -f --show " + quoted(m.image_) + " 2>/dev/null");
-        if (m.device_.empty()) {
-            m.why_ = "no free loop device";
-            return m;
-        }
-        const std::string with = options.empty() ? "" : "-o " + options + " ";
-        m.mount("mount " + with + m.device_);
-        if (!m.mounted_ && !fallback_type.empty()) m.mount("mount -t " + fallback_type + " " + with + m.device_);
+        if (!m.format(mkfs, m.image_.string())) return m;
+        m.loop_ = LoopDevice::attach_window(m.image_.string(), 0, 0, m.why_);
+        if (!m.loop_) return m;
+        m.device_ = m.loop_->path();
+        m.mount_device(options, fallback_type);
+        return m;
+    }
+
+    // `device`, which the test attached and keeps, formatted by `mkfs` and mounted with `options`.
+    static Montagem device(const std::filesystem::path& dir, const std::string& device, const std::string& mkfs,
+                           const std::string& options = "") {
+        Montagem m(dir);
+        if (!m.can_mount(false) || !m.format(mkfs, device)) return m;
+        m.device_ = device;
+        m.mount_device(options, "");
         return m;
     }
 
@@ -67,15 +79,14 @@ public:
     }
 
     Montagem(Montagem&& other) noexcept
-        : image_(std::move(other.image_)), point_(std::move(other.point_)), device_(std::exchange(other.device_, {})),
-          why_(std::move(other.why_)), mounted_(std::exchange(other.mounted_, false)) {}
+        : image_(std::move(other.image_)), point_(std::move(other.point_)), loop_(std::move(other.loop_)),
+          device_(std::move(other.device_)), why_(std::move(other.why_)),
+          mounted_(std::exchange(other.mounted_, false)) {}
     Montagem& operator=(Montagem&&) = delete;
     Montagem(const Montagem&) = delete;
     Montagem& operator=(const Montagem&) = delete;
-    ~Montagem() {
-        unmount();
-        if (!device_.empty()) (void)run_quietly("losetup -d " + device_);
-    }
+    // The loop device, if it made one, is detached after the unmount.
+    ~Montagem() { unmount(); }
 
     [[nodiscard]] bool ready() const { return mounted_; }
     [[nodiscard]] const std::string& why() const { return why_; }
@@ -110,6 +121,16 @@ private:
         else if (loop && ::access("/dev/loop-control", F_OK) != 0) why_ = "no loop devices on this machine";
         return why_.empty();
     }
+    bool format(const std::string& mkfs, const std::string& target) {
+        if (run_quietly(mkfs + " " + apoio::quoted(target))) return true;
+        why_ = "`" + mkfs + "` failed or is not installed";
+        return false;
+    }
+    void mount_device(const std::string& options, const std::string& fallback_type) {
+        const std::string with = options.empty() ? "" : "-o " + options + " ";
+        mount("mount " + with + device_);
+        if (!mounted_ && !fallback_type.empty()) mount("mount -t " + fallback_type + " " + with + device_);
+    }
     void mount(const std::string& command) {
         mounted_ = run_quietly(command + " " + quoted(point_));
         if (!mounted_) why_ = "`" + command + "` failed (the kernel may lack this file system)";
@@ -117,9 +138,29 @@ private:
 
     std::filesystem::path image_;
     std::filesystem::path point_;
+    std::unique_ptr<LoopDevice> loop_;
     std::string device_;
     std::string why_;
     bool mounted_ = false;
+};
+
+// One mount(2) for one test, undone at the end of the scope. Detached lazily, so that even a
+// busy mount has left the tree before the folders below it are removed.
+class MountGuard {
+public:
+    MountGuard(const char* source, const std::string& target, const char* type, unsigned long flags,
+               const char* data = nullptr)
+        : target_(target), ok_(::mount(source, target.c_str(), type, flags, data) == 0) {}
+    ~MountGuard() {
+        if (ok_) (void)::umount2(target_.c_str(), MNT_DETACH);
+    }
+    MountGuard(const MountGuard&) = delete;
+    MountGuard& operator=(const MountGuard&) = delete;
+    [[nodiscard]] bool ok() const { return ok_; }
+
+private:
+    std::string target_;
+    bool ok_;
 };
 
 }  // namespace apoio

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "apagamento/protecao.hpp"
+#include "apoio/montagem.hpp"
 #include "plataforma/arquivos.hpp"
 #include "plataforma/diretorios.hpp"
 
@@ -90,21 +91,6 @@ inline bool private_mounts() {
     return ok;
 }
 
-// A mount made for one test, undone at the end of the scope.
-class MountGuard {
-public:
-    MountGuard(const char* source, const std::string& target, const char* type, unsigned long flags)
-        : target_(target), ok_(::mount(source, target.c_str(), type, flags, nullptr) == 0) {}
-    ~MountGuard() {
-        if (ok_) (void)::umount2(target_.c_str(), 0);
-    }
-    MountGuard(const MountGuard&) = delete;
-    MountGuard& operator=(const MountGuard&) = delete;
-    [[nodiscard]] bool ok() const { return ok_; }
-
-private:
-    std::string target_;
-    bool ok_;
-};
+using apoio::MountGuard;
 
 }  // namespace arvore_teste

@@ -52,12 +52,8 @@ TEST(PlanFileSystems, EveryFileOfALayeredViewIsUncertain) {
     write_bytes(t / "comum", 7);
     for (const char* d : {"cima", "trabalho", "vista"}) t.dir(d);
     const std::string options = "lowerdir=" + (t / "baixo") + ",upperdir=" + (t / "cima") + ",workdir=" + (t / "trabalho");
-    if (::mount("overlay", (t / "vista").c_str(), "overlay", 0, options.c_str()) != 0)
-        GTEST_SKIP() << "could not mount an overlay (no overlayfs here)";
-    struct Unmount {
-        std::string at;
-        ~Unmount() { (void)::umount2(at.c_str(), 0); }
-    } unmount{t / "vista"};
+    MountGuard view("overlay", t / "vista", "overlay", 0, options.c_str());
+    if (!view.ok()) GTEST_SKIP() << "could not mount an overlay (no overlayfs here)";
 
     // The view's own root is a mounted file system's root, refused as such: its folder is chosen.
     const ErasePlan plan = build_plan({t / "vista/doc.txt", t / "vista/pasta", t / "comum"}, {});

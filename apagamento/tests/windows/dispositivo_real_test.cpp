@@ -3,91 +3,26 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "apagamento/windows.hpp"
+#include "apoio/ambiente.hpp"
+#include "apoio/montagem.hpp"
 
 namespace apagamento {
 namespace {
 
-namespace fs = std::filesystem;
 constexpr std::uint64_t kImageSize = 16ull << 20;
 
-std::string run_output(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        std::array<char, 256> buf;
-        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
-        ::pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-}
-
-// An image attached as a loop device and mounted; everything is undone on destruction, also when
-// an assertion ends the test early.
-class MountedLoop {
-public:
-    MountedLoop() {
-        char tmpl[] = "/tmp/velmora-windows-XXXXXX";
-        if (!::mkdtemp(tmpl)) return;
-        dir_ = tmpl;
-        fs::path image = dir_ / "disco.img";
-        int fd = ::open(image.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-        if (fd < 0) return;
-        bool sized = ::ftruncate(fd, static_cast<off_t>(kImageSize)) == 0;
-        ::close(fd);
-        if (!sized) return;
-        device_ = run_output("losetup -f --show " + image.string() + " 2>/dev/null");
-        if (!device_.starts_with("/dev/loop")) {
-            device_.clear();
-            return;
-        }
-        if (std::system(("mkfs.ext4 -q -F " + device_ + " >/dev/null 2>&1").c_str()) != 0) return;
-        mount_point_ = dir_ / "montagem";
-        fs::create_directory(mount_point_);
-        mounted_ = ::mount(device_.c_str(), mount_point_.c_str(), "ext4", 0, nullptr) == 0;
-    }
-    ~MountedLoop() {
-        if (mounted_) (void)::umount2(mount_point_.c_str(), 0);  // may already be dismounted by the test
-        if (!device_.empty()) (void)std::system(("losetup -d " + device_ + " 2>/dev/null").c_str());
-        std::error_code ignored;
-        if (!dir_.empty()) fs::remove_all(dir_, ignored);
-    }
-    MountedLoop(const MountedLoop&) = delete;
-    MountedLoop& operator=(const MountedLoop&) = delete;
-
-    [[nodiscard]] bool ready() const { return mounted_; }
-    [[nodiscard]] const std::string& device() const { return device_; }
-    [[nodiscard]] std::string mount_point() const { return mount_point_.string(); }
-
-private:
-    fs::path dir_;
-    fs::path mount_point_;
-    std::string device_;
-    bool mounted_ = false;
-};
-
-bool can_use_loop_devices() {
-    return ::geteuid() == 0 && fs::exists("/dev/loop-control") && std::system("command -v losetup mkfs.ext4 >/dev/null 2>&1") == 0;
-}
-
 TEST(DispositivoReal, LoopDeviceListedOpenedQueriedLockedAndDismounted) {
-    if (!can_use_loop_devices()) GTEST_SKIP() << "needs root, /dev/loop-control, losetup and mkfs.ext4";
-    MountedLoop loop;
-    if (!loop.ready()) GTEST_SKIP() << "could not attach and mount a loop device here";
+    apoio::TempDir place;
+    auto loop = apoio::Montagem::loop(place.path(), kImageSize >> 20, "mkfs.ext4 -q -F");
+    if (!loop.ready()) GTEST_SKIP() << loop.why();
 
     auto volumes = list_volumes();
-    auto volume = std::find_if(volumes.begin(), volumes.end(), [&](const VolumeInfo& v) { return v.letra == loop.mount_point(); });
+    auto volume = std::find_if(volumes.begin(), volumes.end(), [&](const VolumeInfo& v) { return v.letra == loop.point().string(); });
     ASSERT_NE(volume, volumes.end());
     EXPECT_EQ(volume->sistema_de_arquivos, "ext4");
     EXPECT_GT(volume->total, 0u);
@@ -103,7 +38,7 @@ TEST(DispositivoReal, LoopDeviceListedOpenedQueriedLockedAndDismounted) {
     EXPECT_EQ(disk->barramento, "Virtual");
     EXPECT_EQ(disk->bloqueio, DiskBlockReason::virtual_);
     EXPECT_EQ(disk->bytes, kImageSize);
-    EXPECT_EQ(disk->letras, (std::vector<std::string>{loop.mount_point()}));
+    EXPECT_EQ(disk->letras, (std::vector<std::string>{loop.point().string()}));
     EXPECT_EQ(disk->id.size(), 16u);
     EXPECT_EQ(physical_drive(numero)->path, loop.device());
     // The disk under "/" (none when "/" is an overlay) is blocked as the system; every erasable
@@ -141,7 +76,7 @@ TEST(DispositivoReal, LoopDeviceListedOpenedQueriedLockedAndDismounted) {
     EXPECT_EQ(refused.error().kind(), plataforma::ErrorKind::InUse);
     ASSERT_TRUE(device_control(*rw, kFsctlDismountVolume, {}));
     auto letters = logical_drive_letters();
-    EXPECT_EQ(std::find(letters.begin(), letters.end(), loop.mount_point()), letters.end());
+    EXPECT_EQ(std::find(letters.begin(), letters.end(), loop.point().string()), letters.end());
     EXPECT_TRUE(device_control(*rw, kFsctlLockVolume, {}));
     EXPECT_TRUE(device_control(*rw, kFsctlUnlockVolume, {}));
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "apagamento/windows.hpp"
 #include "apoio/ambiente.hpp"
@@ -21,8 +23,27 @@ TEST(DispositivoReal, LoopDeviceListedOpenedQueriedLockedAndDismounted) {
     auto loop = apoio::Montagem::loop(place.path(), kImageSize >> 20, "mkfs.ext4 -q -F");
     if (!loop.ready()) GTEST_SKIP() << loop.why();
 
-    auto volumes = list_volumes();
-    auto volume = std::find_if(volumes.begin(), volumes.end(), [&](const VolumeInfo& v) { return v.letra == loop.point().string(); });
+    auto query = open_device(loop.device(), 0);
+    ASSERT_TRUE(query) << query.error().text();
+    // Other tests attach and detach loop devices meanwhile, and the disks' numbers follow the set
+    // of disks: all that names a number is read again until no disk came or went meanwhile.
+    const auto ours = [&](const VolumeInfo& v) { return v.letra == loop.point().string(); };
+    std::vector<VolumeInfo> volumes;
+    std::vector<DiskInfo> disks;
+    std::optional<std::string> drive_path;
+    std::vector<std::uint32_t> query_numbers;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const auto before = list_disks();
+        volumes = list_volumes();
+        disks = list_disks();
+        const auto v = std::find_if(volumes.begin(), volumes.end(), ours);
+        drive_path.reset();
+        if (v != volumes.end() && v->disco)
+            if (const auto drive = physical_drive(*v->disco)) drive_path = drive->path;
+        query_numbers = volume_disk_numbers(*query);
+        if (list_disks() == before) break;
+    }
+    auto volume = std::find_if(volumes.begin(), volumes.end(), ours);
     ASSERT_NE(volume, volumes.end());
     EXPECT_EQ(volume->sistema_de_arquivos, "ext4");
     EXPECT_GT(volume->total, 0u);
@@ -32,7 +53,6 @@ TEST(DispositivoReal, LoopDeviceListedOpenedQueriedLockedAndDismounted) {
     ASSERT_TRUE(volume->disco);
     const std::uint32_t numero = *volume->disco;
 
-    auto disks = list_disks();
     auto disk = std::find_if(disks.begin(), disks.end(), [&](const DiskInfo& d) { return d.numero == numero; });
     ASSERT_NE(disk, disks.end());
     EXPECT_EQ(disk->barramento, "Virtual");
@@ -40,7 +60,7 @@ TEST(DispositivoReal, LoopDeviceListedOpenedQueriedLockedAndDismounted) {
     EXPECT_EQ(disk->bytes, kImageSize);
     EXPECT_EQ(disk->letras, (std::vector<std::string>{loop.point().string()}));
     EXPECT_EQ(disk->id.size(), 16u);
-    EXPECT_EQ(physical_drive(numero)->path, loop.device());
+    EXPECT_EQ(drive_path, loop.device());
     // The disk under "/" (none when "/" is an overlay) is blocked as the system; every erasable
     // disk comes before every blocked one.
     auto root = std::find_if(volumes.begin(), volumes.end(), [](const VolumeInfo& v) { return v.sistema; });
@@ -54,9 +74,7 @@ TEST(DispositivoReal, LoopDeviceListedOpenedQueriedLockedAndDismounted) {
     EXPECT_TRUE(std::all_of(first_blocked, disks.end(), [](const DiskInfo& d) { return d.bloqueio.has_value(); }));
 
     // Queries through a handle opened for queries only.
-    auto query = open_device(loop.device(), 0);
-    ASSERT_TRUE(query) << query.error().text();
-    EXPECT_EQ(volume_disk_numbers(*query), (std::vector<std::uint32_t>{numero}));
+    EXPECT_EQ(query_numbers, (std::vector<std::uint32_t>{numero}));
     std::array<std::uint8_t, 256> geometry{};
     auto returned = device_control(*query, kIoctlDiskGetDriveGeometryEx, geometry);
     ASSERT_TRUE(returned);

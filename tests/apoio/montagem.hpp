@@ -6,6 +6,7 @@
 // Needs root; `ready()` says whether it worked and `why()` why not, so a test can skip with a
 // clear message. And a single mount (a bind, an overlay) undone at the end of its scope.
 
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +43,37 @@ inline std::string quoted(const std::filesystem::path& p) { return "'" + p.strin
 
 // Whether every one of the space-separated programs is installed.
 inline bool have_tools(const std::string& names) { return run_quietly("command -v " + names); }
+
+// Moves the calling process into a mount namespace of its own whose mounts propagate nowhere.
+// The new namespace starts with a copy of every mount, other tests' loop mounts under the
+// temporary folder among them, and a copy keeps its file system and device busy until the
+// process ends: the other test's unmount would leave its device held, and its exclusive open
+// or detach would fail. So those copies are let go here at once. False where it is not allowed.
+inline bool own_mount_namespace() {
+    if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0) return false;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    const std::string temp = std::filesystem::temp_directory_path().lexically_normal().string();
+    const std::string below = temp.ends_with('/') ? temp : temp + "/";
+    std::ifstream table("/proc/self/mountinfo");
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string id, parent, devno, root, point;
+        if (!(fields >> id >> parent >> devno >> root >> point)) continue;
+        // Mount points are written with octal escapes for space, tab, newline and backslash.
+        std::string path;
+        for (std::size_t i = 0; i < point.size(); ++i) {
+            if (point[i] == '\\' && i + 3 < point.size()) {
+                path += static_cast<char>(std::stoi(point.substr(i + 1, 3), nullptr, 8));
+                i += 3;
+            } else {
+                path += point[i];
+            }
+        }
+        // A folder above is detached with everything below it; a later entry then fails harmlessly.
+        if (path.starts_with(below)) ::umount2(path.c_str(), MNT_DETACH);
+    }
+    return true;
+}
 
 class Montagem {
 public:

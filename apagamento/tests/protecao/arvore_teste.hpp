@@ -86,8 +86,7 @@ private:
 // Moves the test process into a mount namespace of its own (once), so mounts made here are
 // seen by nobody else and vanish with the process. False where that is not allowed.
 inline bool private_mounts() {
-    static const bool ok = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
-                           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    static const bool ok = apoio::own_mount_namespace();
     return ok;
 }
 

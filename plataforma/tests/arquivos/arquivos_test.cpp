@@ -17,6 +17,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "apoio/montagem.hpp"
 #include "plataforma/arquivos.hpp"
 
 namespace {
@@ -181,8 +182,7 @@ TEST_F(ArquivosTest, RemoveTreeDoesNotEnterAFileSystemMountedInside) {
     fs::create_directories(tree / "montado");
     write(outside / "guardado", "sim");
     const pid_t child = spawn([&] {
-        if (::unshare(CLONE_NEWNS) != 0) return 77;
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+        if (!apoio::own_mount_namespace()) return 77;
         if (::mount("velmora-teste", (tree / "montado").c_str(), "tmpfs", 0, nullptr) != 0) return 77;
         std::ofstream((tree / "montado" / "dentro")) << "fica";
         const auto r = plataforma::remove_tree(tree);

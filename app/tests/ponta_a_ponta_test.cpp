@@ -299,7 +299,9 @@ TEST(EndToEnd, FreeSpaceWipeLeavesNoTraceOfADeletedFile) {
     EXPECT_EQ(r["limpou"], true);
     EXPECT_GE(r["coberto"].get<double>(), 0.95 * (*listed)["livre"].get<double>());
     for (const auto& e : driver.events) {
-        if (e["event"] == "andamento_espaco") EXPECT_EQ(e["payload"]["passagens"], 1);
+        if (e["event"] == "andamento_espaco") {
+            EXPECT_EQ(e["payload"]["passagens"], 1);
+        }
     }
 
     const auto issued = driver.request(4, "certificado", Json{{"trabalho", wiped["answer"]["trabalho"]}, {"fusoMinutos", 0}});

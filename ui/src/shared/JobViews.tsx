@@ -1,8 +1,8 @@
 // The pieces every running and finished job shows alike: the percent with its status and Stop
-// above the bar, and the result's head with its outcome icon.
+// above the bar, the result's head with its outcome icon, and the result's two buttons.
 import type { ComponentChildren } from 'preact';
 import { uiText } from '../i18n';
-import { Icon } from './Icon';
+import { Icon, type IconName } from './Icon';
 
 export interface RunningTopProps {
   /** Unrounded; the big figure drops the fraction, the bar takes it whole. */
@@ -60,6 +60,33 @@ export function ResultHead({ success, eyebrow, titulo, lead, children }: ResultH
         <p class="lead resumo">{lead}</p>
         {children}
       </div>
+    </div>
+  );
+}
+
+export interface ResultActionsProps {
+  /** The certificate button's own wording. */
+  certificado: string;
+  onCertificado: () => void;
+  /** The way on from the result: its icon, wording and action. */
+  icon: IconName;
+  label: string;
+  onClick: () => void;
+  /** Turns the icon for right-to-left reading (an arrow back). */
+  flip?: boolean;
+}
+
+export function ResultActions({ certificado, onCertificado, icon, label, onClick, flip }: ResultActionsProps) {
+  return (
+    <div class="acoes" style={{ marginTop: '20px' }}>
+      <button type="button" class="btn btn-primary" onClick={onCertificado}>
+        <Icon icon="documentLines" size={16} />
+        {certificado}
+      </button>
+      <button type="button" class="btn btn-outline" onClick={onClick}>
+        <Icon icon={icon} size={16} class={flip ? 'flip' : undefined} />
+        {label}
+      </button>
     </div>
   );
 }

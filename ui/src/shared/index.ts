@@ -5,4 +5,4 @@ export { ModalCard } from './ModalCard';
 export { METHOD_TABLE, methodName } from './methods';
 export { baseName, parentPath, uiList, setPathStyle, pathSeparator, systemName } from './paths';
 export { ScreenFrame, ScreenHead } from './ScreenFrame';
-export { RunningTop, ResultHead } from './JobViews';
+export { RunningTop, ResultHead, ResultActions } from './JobViews';

@@ -1,7 +1,7 @@
 // The finished disk erase: what was written and read back, the preparation, the certificate.
 import { uiDuration, uiNumber, uiSize, uiText } from '../../i18n';
 import type { DiskAnswer, DiskInfo } from '../../bridge/types';
-import { ErrorBox, Icon, ResultHead, ScreenFrame } from '../../shared';
+import { ErrorBox, Icon, ResultActions, ResultHead, ScreenFrame } from '../../shared';
 import { diskSucceeded } from './diskView';
 
 export interface DiskEraseResultViewProps {
@@ -38,16 +38,14 @@ export function DiskEraseResultView({ disk, answer, onCertificado, onVoltar }: D
           <span>{uiText('disco-nao-preparou', { erro: answer.erro_ao_preparar })}</span>
         </div>
       )}
-      <div class="acoes" style={{ marginTop: '20px' }}>
-        <button type="button" class="btn btn-primary" onClick={() => onCertificado(answer.trabalho)}>
-          <Icon icon="documentLines" size={16} />
-          {uiText('btn-certificado')}
-        </button>
-        <button type="button" class="btn btn-outline" onClick={onVoltar}>
-          <Icon icon="leftArrow" size={16} class="flip" />
-          {uiText('btn-voltar-discos')}
-        </button>
-      </div>
+      <ResultActions
+        certificado={uiText('btn-certificado')}
+        onCertificado={() => onCertificado(answer.trabalho)}
+        icon="leftArrow"
+        label={uiText('btn-voltar-discos')}
+        onClick={onVoltar}
+        flip
+      />
     </ScreenFrame>
   );
 }

@@ -2,7 +2,7 @@
 import { uiCount, uiDuration, uiSize, uiText } from '../../i18n';
 import type { FilesAnswer, PlanAnswer } from '../../bridge/types';
 import type { ScreenId } from '../../app/screens';
-import { baseName, Icon, PathText, ResultHead, ScreenFrame } from '../../shared';
+import { baseName, Icon, PathText, ResultActions, ResultHead, ScreenFrame } from '../../shared';
 import { FAILURES_SHOWN } from './planView';
 
 export interface EraseResultViewProps {
@@ -48,16 +48,13 @@ export function EraseResultView({ answer, lista, lixeira, onCertificado, onMais,
           </ul>
         </div>
       )}
-      <div class="acoes" style={{ marginTop: '20px' }}>
-        <button type="button" class="btn btn-primary" onClick={() => onCertificado(answer.trabalho)}>
-          <Icon icon="documentLines" size={16} />
-          {uiText('btn-certificado')}
-        </button>
-        <button type="button" class="btn btn-outline" onClick={onMais}>
-          <Icon icon="circularArrows" size={16} />
-          {uiText(lixeira ? 'btn-lixeira-de-novo' : 'btn-apagar-mais')}
-        </button>
-      </div>
+      <ResultActions
+        certificado={uiText('btn-certificado')}
+        onCertificado={() => onCertificado(answer.trabalho)}
+        icon="circularArrows"
+        label={uiText(lixeira ? 'btn-lixeira-de-novo' : 'btn-apagar-mais')}
+        onClick={onMais}
+      />
       {offerFreeSpace && (
         <div class="card bloco depois" style={{ marginTop: '20px' }}>
           <b>{uiText('depois-titulo')}</b>

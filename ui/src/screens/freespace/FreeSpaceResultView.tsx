@@ -1,7 +1,7 @@
 // The finished wipe: what was written, whether the fill folder went, the certificate, back.
 import { uiCount, uiDuration, uiIsolate, uiSize, uiText } from '../../i18n';
 import type { FreeSpaceAnswer } from '../../bridge/types';
-import { ErrorBox, Icon, ResultHead, ScreenFrame } from '../../shared';
+import { ErrorBox, ResultActions, ResultHead, ScreenFrame } from '../../shared';
 import { leftoversText, wipeSucceeded } from './freeSpaceView';
 
 export interface FreeSpaceResultViewProps {
@@ -30,16 +30,14 @@ export function FreeSpaceResultView({ answer, onCertificado, onVoltar }: FreeSpa
       >
         {r.falha !== null && r.falha !== '' && <ErrorBox text={r.falha} />}
       </ResultHead>
-      <div class="acoes" style={{ marginTop: '20px' }}>
-        <button type="button" class="btn btn-primary" onClick={() => onCertificado(answer.trabalho)}>
-          <Icon icon="documentLines" size={16} />
-          {uiText('btn-certificado-curto')}
-        </button>
-        <button type="button" class="btn btn-outline" onClick={onVoltar}>
-          <Icon icon="leftArrow" size={16} class="flip" />
-          {uiText('btn-voltar-unidades')}
-        </button>
-      </div>
+      <ResultActions
+        certificado={uiText('btn-certificado-curto')}
+        onCertificado={() => onCertificado(answer.trabalho)}
+        icon="leftArrow"
+        label={uiText('btn-voltar-unidades')}
+        onClick={onVoltar}
+        flip
+      />
     </ScreenFrame>
   );
 }

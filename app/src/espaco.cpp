@@ -11,6 +11,7 @@
 #include "app/runtime.hpp"
 #include "plataforma/arquivos.hpp"
 #include "plataforma/preenchimento.hpp"
+#include "plataforma/processo.hpp"
 
 namespace app {
 
@@ -32,6 +33,8 @@ constexpr std::size_t kSmallFileBytes = 700;
 constexpr std::uint64_t kSmallFileSlot = 1024;
 constexpr std::uint64_t kSmallFilePass = 9;
 constexpr std::chrono::milliseconds kProgressInterval{150};
+// Rounds of filling again what a full drive hands back once its files are on the device.
+constexpr int kTopUpRounds = 3;
 
 double seconds_between(Clock::time_point from, Clock::time_point to) {
     return to < from ? 0.0 : std::chrono::duration<double>(to - from).count();
@@ -64,29 +67,72 @@ class Wipe {
 public:
     Wipe(AppHandle& app, const std::atomic<bool>& cancel, FreeSpaceResult& result, const MonotonicClock& now)
         : app_(app), cancel_(cancel), result_(result), now_(now), seed_(apagamento::run_seed()),
-          started_(now()), buffer_(kFillBuffer) {}
+          started_(now()), admin_(plataforma::running_as_admin()), buffer_(kFillBuffer) {}
 
     [[nodiscard]] Clock::time_point started() const { return started_; }
 
-    FillEnd fill_pass(const Folder& folder, const std::string& path, std::uint64_t pass, std::uint64_t passes,
-                      FillPattern pattern, std::size_t smallest) {
+    // One pass: fill files until the drive is full. A drive that said it was full can show room
+    // again once its files are on the device (ext4 hands back blocks it held for their
+    // bookkeeping); that room is filled too, for as long as a round still finds some.
+    FillEnd fill_pass(const Folder& root, const Folder& folder, const std::string& path, std::uint64_t pass,
+                      std::uint64_t passes, FillPattern pattern, std::size_t smallest) {
         pass_started_ = now_();
         last_report_ = pass_started_;
         progress_ = {pass, passes, 0, result_.livre, 0, 0, 0};
         result_.coberto = 0;
-        for (std::uint64_t n = 1;; ++n) {
+        std::uint64_t n = 1;
+        for (int round = 0;; ++round) {
+            const std::uint64_t before = result_.coberto;
+            FillEnd end = fill_files(folder, path, pass, pattern, smallest, n);
+            if (end.kind != FillEnd::Kind::Full || round == kTopUpRounds || result_.coberto == before) return end;
+            const auto space = plataforma::space_of(root);
+            if (!space || fillable(*space) < smallest) return end;
+        }
+    }
+
+    // What this job may fill of `space`: root reaches the blocks kept for root too.
+    [[nodiscard]] std::uint64_t fillable(const plataforma::SpaceFigures& space) const {
+        return admin_ ? space.free : space.available;
+    }
+
+    // Small files in "p" of the fill folder, while the drive is full; the number written whole.
+    std::uint64_t small_files(const Folder& p, const std::string& path) {
+        std::uint8_t bytes[kSmallFileBytes];
+        std::uint64_t written = 0;
+        for (std::uint64_t i = 0; i < kSmallFiles; ++i) {
+            if (cancel_.load()) break;
+            const std::string name = counter_name(i);
+            auto file = plataforma::create_new_file_at(p, name, join(path, "p/" + name));
+            if (!file) break;
+            apagamento::fill_pass_block(seed_, FillPattern::aleatorio, kSmallFilePass, i * kSmallFileSlot, bytes);
+            std::size_t took = 0;
+            if (!plataforma::append_all(*file, bytes, took)) break;
+            ++written;  // closed unflushed: the cache writes them out with the rest
+        }
+        return written;
+    }
+
+private:
+    // Fill files from number `n` on, until the drive is full; `n` ends at the next free number.
+    FillEnd fill_files(const Folder& folder, const std::string& path, std::uint64_t pass, FillPattern pattern,
+                       std::size_t smallest, std::uint64_t& n) {
+        for (;; ++n) {
             const std::string name = counter_name(n) + ".vl";
             auto file = plataforma::create_new_file_at(folder, name, join(path, name));
             if (!file) return disk_full(file.error()) ? FillEnd{} : FillEnd{FillEnd::Kind::Failed, file.error()};
             std::size_t block = kFillBuffer;
             for (std::uint64_t in_file = 0; in_file < kLargestFillFile;) {
                 if (cancel_.load()) return {FillEnd::Kind::Cancelled, {}};  // closed unflushed
-                const std::span<std::uint8_t> bytes(buffer_.data(), block);
+                const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(block, kLargestFillFile - in_file));
+                const std::span<std::uint8_t> bytes(buffer_.data(), size);
                 apagamento::fill_pass_block(seed_, pattern, pass, result_.coberto, bytes);
-                auto written = plataforma::append_all(*file, bytes);
+                // A write cut short by a full drive still put its first bytes on it: they count,
+                // and the stream goes on from there.
+                std::size_t took = 0;
+                auto written = plataforma::append_all(*file, bytes, took);
+                result_.coberto += took;
+                in_file += took;
                 if (written) {
-                    result_.coberto += block;
-                    in_file += block;
                     report_progress();
                     continue;
                 }
@@ -98,6 +144,7 @@ public:
                     continue;
                 }
                 (void)plataforma::flush_new_file(*file);  // what it wrote stays written either way
+                ++n;
                 return {};
             }
             // One flush per file sends it to the device at its sequential speed.
@@ -106,25 +153,6 @@ public:
         }
     }
 
-    // Small files in "p" of the fill folder, while the drive is full; the number written whole.
-    std::uint64_t small_files(const Folder& folder, const std::string& path) {
-        auto p = plataforma::create_folder_at(folder, "p", join(path, "p"));
-        if (!p) return 0;
-        std::uint8_t bytes[kSmallFileBytes];
-        std::uint64_t written = 0;
-        for (std::uint64_t i = 0; i < kSmallFiles; ++i) {
-            if (cancel_.load()) break;
-            const std::string name = counter_name(i);
-            auto file = plataforma::create_new_file_at(*p, name, join(path, "p/" + name));
-            if (!file) break;
-            apagamento::fill_pass_block(seed_, FillPattern::aleatorio, kSmallFilePass, i * kSmallFileSlot, bytes);
-            if (!plataforma::append_all(*file, bytes)) break;
-            ++written;  // closed unflushed: the cache writes them out with the rest
-        }
-        return written;
-    }
-
-private:
     void report_progress() {
         const auto now = now_();
         if (now - last_report_ < kProgressInterval) return;
@@ -142,6 +170,7 @@ private:
     const MonotonicClock& now_;
     std::uint64_t seed_;
     Clock::time_point started_;
+    bool admin_;
     Clock::time_point pass_started_{};
     Clock::time_point last_report_{};
     SpaceProgress progress_;
@@ -157,14 +186,40 @@ std::size_t smallest_block(const Folder& root) {
     return static_cast<std::size_t>(*unit);
 }
 
+// The fill folder, removed on every way out (unwinding included) through the drive's root held
+// open: should the drive be unmounted meanwhile, it is still the folder on that drive that goes,
+// whatever its path leads to now.
+class FillFolderGuard {
+public:
+    FillFolderGuard(const Folder& root, std::string name, std::string path)
+        : root_(root), name_(std::move(name)), path_(std::move(path)) {}
+    ~FillFolderGuard() { remove(); }
+    FillFolderGuard(const FillFolderGuard&) = delete;
+    FillFolderGuard& operator=(const FillFolderGuard&) = delete;
+
+    // A removal that fails leaves files the next pass fills around; the end tries again.
+    void remove() noexcept { (void)plataforma::remove_tree_at(root_.fd(), name_, path_); }
+
+private:
+    const Folder& root_;
+    std::string name_;
+    std::string path_;
+};
+
 // Empties the full drive at the end of a pass. What the fill's own bookkeeping took must reach
 // the device first, or a journal would drop it and leave those blocks as they were (without
-// such a journal, or the rights to ask, there is nothing more to do). A removal that fails
-// leaves files the next pass fills around, and the guard tries again.
-void empty_fill_folder(const Folder& root, Folder& folder, const std::string& path) {
+// such a journal, or the rights to ask, there is nothing more to do).
+void empty_fill_folder(const Folder& root, Folder& folder, FillFolderGuard& guard) {
     (void)plataforma::checkpoint_journal(root);
     folder.close();
-    (void)plataforma::remove_tree(path);
+    guard.remove();
+}
+
+bool keeps_blocks_for_root(const std::string& mount_point) {
+    const auto root = plataforma::open_mount_root(mount_point);
+    if (!root) return false;  // the job says why it cannot start
+    const auto space = plataforma::space_of(*root);
+    return space && space->free > space->available;
 }
 
 const apagamento::VolumeInfo* listed_drive(const std::vector<apagamento::VolumeInfo>& volumes, std::string_view letra) {
@@ -198,7 +253,11 @@ FreeSpaceResult free_space_wipe_task(std::shared_ptr<AppHandle> app, std::string
         result.fim = result.inicio;
         return result;
     }
-    apagamento::TempFolderGuard guard(path);
+    FillFolderGuard guard(*root, name, path);
+    // What the file system keeps back even from root is given up for the job and put back on
+    // every way out; what this job can fill is then what the drive reports free to it.
+    plataforma::LoweredReserve reserve = plataforma::LoweredReserve::lower(*root);
+    if (const auto space = plataforma::space_of(*root)) result.livre = wipe.fillable(*space);
     // A drive that compresses would take a pass of zeros in a few blocks; one that cannot be
     // asked does not compress.
     (void)plataforma::ask_no_compression(*folder);
@@ -207,7 +266,12 @@ FreeSpaceResult free_space_wipe_task(std::shared_ptr<AppHandle> app, std::string
     const auto patterns = apagamento::method_passes(metodo);
     for (std::uint64_t k = 0; k < patterns.size(); ++k) {
         result.passagens = k + 1;
-        const FillEnd end = wipe.fill_pass(*folder, path, k, patterns.size(), patterns[k], smallest);
+        const bool last = k + 1 == patterns.size();
+        // The small files' folder is made while there is room for it; on a full drive it could
+        // not be, and file systems that keep small files inside their own records take them then.
+        auto small = last ? plataforma::create_folder_at(*folder, "p", join(path, "p"))
+                          : plataforma::Result<Folder>(std::unexpected(IoError::from_errno(ENOENT)));
+        const FillEnd end = wipe.fill_pass(*root, *folder, path, k, patterns.size(), patterns[k], smallest);
         if (end.kind == FillEnd::Kind::Cancelled) {
             result.cancelado = true;
             break;
@@ -216,13 +280,16 @@ FreeSpaceResult free_space_wipe_task(std::shared_ptr<AppHandle> app, std::string
             result.falha = apagamento::io_error_message(*end.error);
             break;
         }
-        if (k + 1 == patterns.size()) {
-            result.pequenos = wipe.small_files(*folder, path);
+        if (last) {
+            if (small) result.pequenos = wipe.small_files(*small, path);
             result.cancelado = result.cancelado || cancel->load();
-            empty_fill_folder(*root, *folder, path);
+            // Whatever the full drive still reports free was kept out of the files' reach.
+            if (const auto space = plataforma::space_of(*root)) result.fora_do_alcance = space->free;
+            if (small) small->close();
+            empty_fill_folder(*root, *folder, guard);
             break;
         }
-        empty_fill_folder(*root, *folder, path);
+        empty_fill_folder(*root, *folder, guard);
         folder = plataforma::create_folder_at(*root, name, path);
         if (!folder) {
             result.falha = apagamento::io_error_message(folder.error());
@@ -231,7 +298,12 @@ FreeSpaceResult free_space_wipe_task(std::shared_ptr<AppHandle> app, std::string
         (void)plataforma::ask_no_compression(*folder);
     }
 
-    guard.release();
+    if (folder) folder->close();
+    guard.remove();
+    reserve.restore();
+    // The journal's earlier copies of folder blocks (the names of deleted files among them) go
+    // with it; where it cannot be asked, the README says what stays.
+    (void)plataforma::checkpoint_journal(*root, plataforma::JournalAfter::Zeroed);
     result.limpou = plataforma::entry_absent(*root, name);
     const auto ended = now();
     result.fim = unix_seconds();
@@ -253,6 +325,10 @@ void limpar_espaco(Call& call) {
         return reject_with(call.responder, CommandError::abrir(apagamento::localize_plain("erro-unidade-desligada")));
     std::string unidade = drive->letra;
     const std::uint64_t livre = drive->livre;
+    // Blocks a file system keeps for root are filled only by root: without administrator
+    // rights a wipe would leave them as deleted files left them, and report a clean drive.
+    if (!plataforma::running_as_admin() && keeps_blocks_for_root(unidade))
+        return reject_with(call.responder, CommandError::precisa_admin());
     estado->cancel_flag->store(false);
 
     runtime().spawn_blocking<FreeSpaceResult>(

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "apagamento/idioma.hpp"
 #include "app/comandos.hpp"
 #include "plataforma/processo.hpp"
@@ -168,6 +170,25 @@ class LanguageScope {
 public:
     LanguageScope() { (void)apagamento::set_language("pt-BR"); }
     ~LanguageScope() { (void)apagamento::set_language("pt-BR"); }
+};
+
+// Without administrator rights for as long as it lives (the whole process: glibc changes every
+// thread's identity together).
+class NotAdmin {
+public:
+    NotAdmin() : root_(::geteuid() == 0) {
+        if (root_) {
+            EXPECT_EQ(::seteuid(65534), 0);
+        }
+    }
+    ~NotAdmin() {
+        if (root_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+
+private:
+    bool root_;
 };
 
 }  // namespace teste

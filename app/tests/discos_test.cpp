@@ -49,25 +49,6 @@ public:
     ~TestDisks() { apagamento::set_test_disks({}); }
 };
 
-// Without administrator rights for as long as it lives (the whole process: glibc changes every
-// thread's identity together).
-class NotAdmin {
-public:
-    NotAdmin() : root_(::geteuid() == 0) {
-        if (root_) {
-            EXPECT_EQ(::seteuid(65534), 0);
-        }
-    }
-    ~NotAdmin() {
-        if (root_) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-
-private:
-    bool root_;
-};
-
 DiskInfo scripted(std::uint32_t numero, std::string id, std::optional<DiskBlockReason> bloqueio = {}) {
     DiskInfo d;
     d.numero = numero;

@@ -5,6 +5,7 @@
 // afterwards for a deleted file.
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -89,6 +90,7 @@ protected:
         };
         plataforma::test_hooks::install_file_hooks(&file_hooks_);
         fill_hooks_.before = std::ref(drive);
+        fill_hooks_.space = [this] { return plataforma::SpaceFigures{drive.room, drive.room}; };
         plataforma::test_hooks::install_fill_hooks(&fill_hooks_);
     }
     void TearDown() override {
@@ -131,8 +133,9 @@ TEST_F(Job, EachPassFillsTheDriveWithOneStreamOfItsOwnPattern) {
     const std::uint64_t filled = 5 * MiB + 12 * 1024;
     EXPECT_EQ(r.unidade, mount_->point().string());
     EXPECT_EQ(r.metodo, EraseMethod::tres_passagens);
-    EXPECT_EQ(r.livre, 777u);
+    EXPECT_EQ(r.livre, drive.capacity);  // what the drive reports free once the job holds it
     EXPECT_EQ(r.coberto, filled);
+    EXPECT_EQ(r.fora_do_alcance, 100u);  // less than a block: the full drive kept it
     EXPECT_EQ(r.passagens, 3u);
     EXPECT_EQ(r.pequenos, 4000u);
     EXPECT_FALSE(r.cancelado);
@@ -151,14 +154,18 @@ TEST_F(Job, EachPassFillsTheDriveWithOneStreamOfItsOwnPattern) {
     for (std::uint64_t k = 0; k < 3; ++k)
         EXPECT_TRUE(drive.passes[k] == stream(patterns[k], k, 0, filled)) << "pass " << k;
 
-    // Each pass in a folder made anew, its files counted from 1; small files after the last.
+    // Each pass in a folder made anew, its files counted from 1; small files after the last,
+    // in a folder made before the last fill, while there was still room for it.
     const std::string folder = drive.calls.front().substr(8);
     ASSERT_TRUE(is_fill_folder(folder));
     EXPECT_EQ(folder.size(), std::string("Velmora-limpeza-").size() + 8);
-    const std::vector<std::string> pass = {"mkdirat " + folder, "openat 00001.vl", "fsync 00001.vl"};
+    const std::vector<std::string> pass = {"openat 00001.vl", "fsync 00001.vl"};
     std::vector<std::string> expected;
-    for (int k = 0; k < 3; ++k) expected.insert(expected.end(), pass.begin(), pass.end());
-    expected.push_back("mkdirat p");
+    for (int k = 0; k < 3; ++k) {
+        expected.push_back("mkdirat " + folder);
+        if (k == 2) expected.push_back("mkdirat p");
+        expected.insert(expected.end(), pass.begin(), pass.end());
+    }
     ASSERT_GE(drive.calls.size(), expected.size());
     EXPECT_EQ(std::vector(drive.calls.begin(), drive.calls.begin() + expected.size()), expected);
     EXPECT_EQ(drive.calls.back(), "openat 03999");
@@ -177,7 +184,7 @@ TEST_F(Job, EachPassFillsTheDriveWithOneStreamOfItsOwnPattern) {
     for (const auto& e : events) {
         seen.insert(e["passagem"].get<std::uint64_t>());
         EXPECT_EQ(e["passagens"], 3);
-        EXPECT_EQ(e["livre"], 777);
+        EXPECT_EQ(e["livre"], drive.capacity);
         EXPECT_EQ(e["pequenos"], 0);
     }
     EXPECT_EQ(seen, (std::set<std::uint64_t>{0, 1, 2}));
@@ -193,8 +200,40 @@ TEST_F(Job, FillFilesEndAtOneGibibyteAndAFullDriveMayRefuseTheFlush) {
     EXPECT_EQ(r.coberto, 2048 * MiB);
     EXPECT_EQ(r.falha, std::nullopt);
     const std::vector<std::string> calls(drive.calls.begin() + 1, drive.calls.begin() + 6);
-    EXPECT_EQ(calls, (std::vector<std::string>{"openat 00001.vl", "openat 00002.vl", "fsync 00002.vl",
-                                               "openat 00003.vl", "mkdirat p"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"mkdirat p", "openat 00001.vl", "openat 00002.vl", "fsync 00002.vl",
+                                               "openat 00003.vl"}));
+    EXPECT_EQ(r.fora_do_alcance, 0u);
+}
+
+// ext4 hands back blocks it held for a file's bookkeeping once the file is on the device: a
+// drive that was full shows room again, and that room is filled too, a few rounds at most.
+TEST_F(Job, RoomAFullDriveHandsBackIsFilledToo) {
+    struct Case {
+        const char* what;
+        std::uint64_t handed_back;
+        int times;
+        std::uint64_t coberto;
+    };
+    const Case cases[] = {
+        {"once, 2 MiB", 2 * MiB, 1, 6 * MiB},
+        {"after every flush, a block", 8192, 100, 4 * MiB + 3 * 8192},  // three rounds, then it stops
+        {"less than a block", 100, 100, 4 * MiB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        drive = SimulatedDrive{};
+        drive.capacity = 4 * MiB;
+        drive.keep_bytes = false;
+        int left = c.times;
+        drive.fault = [&](std::string_view call, std::string_view, std::span<const std::uint8_t>) {
+            if (call == "fsync" && left-- > 0) drive.room += c.handed_back;
+            return 0;
+        };
+        const auto r = run(EraseMethod::zeros);
+        EXPECT_EQ(r.falha, std::nullopt);
+        EXPECT_EQ(r.coberto, c.coberto);
+        EXPECT_EQ(r.fora_do_alcance, drive.room);
+    }
 }
 
 TEST_F(Job, ProgressComesAfterABlockAtMostEvery150Milliseconds) {
@@ -369,7 +408,6 @@ TEST_F(Command, EveryKindOfDriveIsWipedWithEveryMethodAndKeepsItsFiles) {
                 break;
             }
             populate(drive);
-            if (std::string(system.name) == "ext4") drive.give_up_ext4_reserve();
             const auto before = contents(drive.point());
             ASSERT_TRUE(drive.image_holds(kMarker));
 
@@ -385,10 +423,12 @@ TEST_F(Command, EveryKindOfDriveIsWipedWithEveryMethodAndKeepsItsFiles) {
             EXPECT_EQ(r["passagens"], std::string(metodo) == "tres_passagens" ? 3 : 1);
             EXPECT_LE(r["pequenos"].get<std::uint64_t>(), 4000u);
             // Everything free was taken, give or take what the file system needs to hold it.
+            // Everything free was taken, and never more than the drive said it could take.
             const double livre = r["livre"].get<double>(), coberto = r["coberto"].get<double>();
             EXPECT_GT(livre, 0.6 * static_cast<double>(system.mib * MiB));
             EXPECT_GE(coberto, 0.95 * livre);
-            EXPECT_LE(coberto, 1.1 * livre);
+            EXPECT_LE(coberto, livre);
+            EXPECT_EQ(r["fora_do_alcance"], 0);
             EXPECT_EQ(contents(drive.point()), before);
 
             drive.unmount();
@@ -407,7 +447,8 @@ TEST_F(Command, TheAnswerIsTheStoredJobWithItsKeysInOrder) {
     ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
     const std::regex order(
         R"(\{"trabalho":1,"resultado":\{"unidade":"[^"]+","metodo":"zeros","livre":\d+,"coberto":\d+,"pequenos":\d+,)"
-        R"("passagens":1,"cancelado":false,"falha":null,"limpou":true,"inicio":\d+,"fim":\d+,"segundos":[0-9.e-]+\}\})");
+        R"("passagens":1,"cancelado":false,"falha":null,"limpou":true,"inicio":\d+,"fim":\d+,"segundos":[0-9.e-]+,)"
+        R"("fora_do_alcance":\d+\}\})");
     EXPECT_TRUE(std::regex_match(s.json, order)) << s.json;
     auto stored = application->estado->finished_jobs.lock();
     ASSERT_EQ(stored->size(), 1u);
@@ -506,6 +547,179 @@ TEST_F(Command, FailuresCancellationsAndThrowsThroughTheCommand) {
     EXPECT_NE(rejection["mensagem"].get<std::string>().find("estourou"), std::string::npos) << s.json;
     EXPECT_EQ(jobs(), 2u);
     EXPECT_TRUE(fill_folders().empty());
+}
+
+
+// ---- what a file system keeps back, names, and a drive that goes away -----------------------
+
+// Fills the drive with files holding the marker, named with `name_marker`, in one folder, then
+// deletes the folder: the deleted photos of a real drive, and the names of its deleted files.
+void fill_and_delete(const apoio::Montagem& drive, const std::string& name_marker) {
+    const fs::path folder = drive.point() / "fotos";
+    fs::create_directories(folder);
+    std::string photo;
+    while (photo.size() < 256 * 1024) photo += kMarker + " ";
+    for (int i = 0;; ++i) {
+        std::ofstream out(folder / (name_marker + "-" + std::to_string(i) + ".jpg"), std::ios::binary);
+        out.write(photo.data(), static_cast<std::streamsize>(photo.size()));
+        out.close();
+        if (!out) break;
+    }
+    ASSERT_TRUE(apoio::run_quietly("sync"));
+    fs::remove_all(folder);
+    ASSERT_TRUE(apoio::run_quietly("sync"));
+}
+
+std::optional<std::uint64_t> number_in(const fs::path& file) {
+    std::ifstream in(file);
+    std::uint64_t n = 0;
+    if (!(in >> n)) return std::nullopt;
+    return n;
+}
+
+const std::string kNameMarker = "foto-apagada-nome-7e21";
+
+// ext4 keeps clusters from every file, root's too; the wipe gives them up for its fill and puts
+// the value back on every way out. Its journal's copies of folder blocks go too, so neither the
+// deleted photos nor their names are left in the raw image.
+TEST_F(Command, AnExt4DriveGivesUpItsReserveForTheFillAndGetsItBack) {
+    auto drive = apoio::Montagem::loop(dir.path(), 64, "mkfs.ext4 -q -F -b 4096");
+    if (!drive.ready()) GTEST_SKIP() << drive.why();
+    const fs::path setting = "/sys/fs/ext4/" + fs::path(drive.device()).filename().string() + "/reserved_clusters";
+    const auto reserve = number_in(setting);
+    if (!reserve || *reserve == 0) GTEST_SKIP() << "this kernel shows no ext4 reserve at " << setting;
+    fill_and_delete(drive, kNameMarker);
+    ASSERT_TRUE(drive.image_holds(kMarker));
+
+    std::optional<std::uint64_t> while_filling;
+    plataforma::test_hooks::FillHooks hooks;
+    hooks.before = [&](std::string_view call, std::string_view, std::span<const std::uint8_t>) {
+        if (call == "write" && !while_filling) while_filling = number_in(setting);
+        return 0;
+    };
+    plataforma::test_hooks::install_fill_hooks(&hooks);
+    const Json r = answer_json(wipe(drive.point().string(), "zeros"))["resultado"];
+    plataforma::test_hooks::install_fill_hooks(nullptr);
+    EXPECT_EQ(r["falha"], nullptr);
+    EXPECT_EQ(r["limpou"], true);
+    EXPECT_EQ(r["fora_do_alcance"], 0);
+    EXPECT_LE(r["coberto"].get<std::uint64_t>(), r["livre"].get<std::uint64_t>());
+    EXPECT_EQ(while_filling, 0u);
+    EXPECT_EQ(number_in(setting), reserve);
+
+    drive.unmount();
+    EXPECT_FALSE(drive.image_holds(kMarker)) << "a deleted photo survived the wipe";
+    EXPECT_FALSE(drive.image_holds(kNameMarker)) << "a deleted name survived the wipe";
+}
+
+TEST_F(Command, TheReserveIsPutBackWhenTheJobStopsFailsOrThrows) {
+    auto drive = apoio::Montagem::loop(dir.path(), 32, "mkfs.ext4 -q -F -b 4096");
+    if (!drive.ready()) GTEST_SKIP() << drive.why();
+    const fs::path setting = "/sys/fs/ext4/" + fs::path(drive.device()).filename().string() + "/reserved_clusters";
+    const auto reserve = number_in(setting);
+    if (!reserve || *reserve == 0) GTEST_SKIP() << "this kernel shows no ext4 reserve at " << setting;
+    std::atomic<int> writes{0};
+    Hook behaviour;
+    plataforma::test_hooks::FillHooks hooks;
+    hooks.before = [&](std::string_view call, std::string_view name, std::span<const std::uint8_t> bytes) {
+        return call == "write" && ++writes == 3 ? behaviour(call, name, bytes) : 0;
+    };
+    plataforma::test_hooks::install_fill_hooks(&hooks);
+    struct Uninstall {
+        ~Uninstall() { plataforma::test_hooks::install_fill_hooks(nullptr); }
+    } uninstall;
+    const std::pair<const char*, Hook> ends[] = {
+        {"cancelled", [&](std::string_view, std::string_view, std::span<const std::uint8_t>) {
+             (void)teste::call(application, "cancelar");
+             return 0;
+         }},
+        {"failed", [](std::string_view, std::string_view, std::span<const std::uint8_t>) { return EIO; }},
+        {"thrown", [](std::string_view, std::string_view, std::span<const std::uint8_t>) -> int {
+             throw std::runtime_error("estourou");
+         }},
+    };
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
+        writes = 0;
+        behaviour = end;
+        (void)wipe(drive.point().string(), "zeros");
+        EXPECT_EQ(number_in(setting), reserve);
+    }
+}
+
+// XFS keeps reserves of its own: the general one is given up and put back like ext4's; what it
+// still keeps is said, so a job is never clean while the photos may be in it.
+TEST_F(Command, AnXfsDriveSaysWhatItKeptOutOfReach) {
+    auto drive = apoio::Montagem::loop(dir.path(), 320, "mkfs.xfs -q -f");
+    if (!drive.ready()) GTEST_SKIP() << "no XFS to wipe: " << drive.why();
+    const auto resblks = [&] { return apoio::run_output("xfs_io -x -c resblks " + apoio::quoted(drive.point())); };
+    const std::string before = resblks();
+    fill_and_delete(drive, kNameMarker);
+    ASSERT_TRUE(drive.image_holds(kMarker));
+
+    std::string while_filling;
+    plataforma::test_hooks::FillHooks hooks;
+    hooks.before = [&](std::string_view call, std::string_view, std::span<const std::uint8_t>) {
+        if (call == "write" && while_filling.empty()) while_filling = resblks();
+        return 0;
+    };
+    plataforma::test_hooks::install_fill_hooks(&hooks);
+    const Json r = answer_json(wipe(drive.point().string(), "zeros"))["resultado"];
+    plataforma::test_hooks::install_fill_hooks(nullptr);
+    EXPECT_EQ(r["falha"], nullptr);
+    EXPECT_NE(while_filling.find("reserved blocks = 0\n"), std::string::npos) << while_filling;
+    EXPECT_EQ(resblks(), before);
+    const auto out_of_reach = r["fora_do_alcance"].get<std::uint64_t>();
+    drive.unmount();
+    if (out_of_reach == 0) EXPECT_FALSE(drive.image_holds(kMarker)) << "a clean wipe left a deleted photo";
+}
+
+TEST_F(Command, WithoutAdministratorRightsADriveThatKeepsBlocksForRootIsNotWiped) {
+    auto ext4 = apoio::Montagem::loop(dir.path() / "ext4", 32, "mkfs.ext4 -q -F");
+    if (!ext4.ready()) GTEST_SKIP() << ext4.why();
+    TempDir other;
+    // Within reach of the user the test becomes, as a drive of one's own is.
+    for (const fs::path& p : {dir.path(), dir.path() / "ext4", other.path(), ext4.point()}) ::chmod(p.c_str(), 0777);
+    auto exfat = apoio::Montagem::loop(other.path(), 32, "mkfs.exfat", "allow_other,umask=0", "exfat-fuse");
+    {
+        NotAdmin not_admin;
+        EXPECT_EQ(wipe(ext4.point().string(), "zeros"), rejected(R"({"erro":"precisa_admin"})"));
+        if (exfat.ready()) {
+            // No blocks kept for root: anyone who may write there wipes it.
+            const Json r = answer_json(wipe(exfat.point().string(), "zeros"))["resultado"];
+            EXPECT_EQ(r["falha"], nullptr);
+            EXPECT_EQ(r["limpou"], true);
+            EXPECT_GT(r["coberto"].get<std::uint64_t>(), 0u);
+        } else {
+            std::cout << "exFAT not tried: " << exfat.why() << "\n";
+        }
+    }
+    EXPECT_EQ(jobs(), exfat.ready() ? 1u : 0u);
+    for (const auto& e : fs::directory_iterator(ext4.point())) EXPECT_FALSE(is_fill_folder(e.path().filename().string()));
+}
+
+// The drive unmounted lazily while it is filled: the fill folder is still removed from it, through
+// the root the job holds, and nothing is made where its path leads now.
+TEST_F(Command, ADriveUnmountedDuringTheWipeKeepsNoFillFolder) {
+    if (!apoio::have_tools("debugfs")) GTEST_SKIP() << "needs debugfs to read the image";
+    auto drive = apoio::Montagem::loop(dir.path(), 32, "mkfs.ext4 -q -F");
+    if (!drive.ready()) GTEST_SKIP() << drive.why();
+    const std::string point = drive.point().string();
+    std::atomic<int> writes{0};
+    plataforma::test_hooks::FillHooks hooks;
+    hooks.before = [&](std::string_view call, std::string_view, std::span<const std::uint8_t>) {
+        if (call == "write" && ++writes == 3) EXPECT_TRUE(apoio::run_quietly("umount -l " + apoio::quoted(point)));
+        return 0;
+    };
+    plataforma::test_hooks::install_fill_hooks(&hooks);
+    const Json r = answer_json(wipe(point, "zeros"))["resultado"];
+    plataforma::test_hooks::install_fill_hooks(nullptr);
+    EXPECT_EQ(r["limpou"], true);
+    EXPECT_TRUE(fs::is_empty(point));
+    drive.unmount();
+    const std::string listing = apoio::run_output("debugfs -R 'ls -l /' " + apoio::quoted(drive.image()) + " 2>/dev/null");
+    EXPECT_NE(listing.find("lost+found"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("Velmora-limpeza-"), std::string::npos) << listing;
 }
 
 }  // namespace

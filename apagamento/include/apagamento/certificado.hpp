@@ -59,6 +59,9 @@ struct FreeSpaceResult {
     std::uint64_t inicio = 0;
     std::uint64_t fim = 0;
     double segundos = 0.0;
+    // Bytes the full drive still reported free: kept by the file system for itself, out of
+    // every file's reach, and so not overwritten.
+    std::uint64_t fora_do_alcance = 0;
 };
 
 // The erased disk as it was first listed.

@@ -154,6 +154,7 @@ cert-temporarios-nao = لا: احذف المجلد Velmora-limpeza من جذر �
 cert-como-espaco = تم ملء المساحة الحرة بالنمط حتى امتلأ القرص ثم تحريرها؛ لم يتأثر أي ملف موجود
 cert-parou-antes = توقف قبل امتلاء القرص: ⁨{ $erro }⁩.
 cert-interrompido-espaco = أُوقف تنظيف المساحة الحرة قبل الاكتمال.
+cert-fora-do-alcance = تعذّر الكتابة فوق ⁨{ $tamanho }⁩ يحتفظ بها نظام الملفات لنفسه؛ يصل إليها مسح القرص بالكامل.
 cert-disco = القرص
 cert-serie = الرقم التسلسلي
 cert-tipo = النوع

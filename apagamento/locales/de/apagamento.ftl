@@ -142,6 +142,7 @@ cert-temporarios-nao = nein: Löschen Sie den Ordner Velmora-limpeza im Stammver
 cert-como-espaco = der freie Speicherplatz wurde mit dem Muster gefüllt, bis der Datenträger voll war, und danach wieder freigegeben; vorhandene Dateien blieben unberührt
 cert-parou-antes = Angehalten, bevor der Datenträger voll war: { $erro }.
 cert-interrompido-espaco = Die Bereinigung wurde vor dem Ende abgebrochen.
+cert-fora-do-alcance = { $tamanho }, die das Dateisystem für sich behält, konnten nicht überschrieben werden; das Löschen des ganzen Datenträgers erreicht sie.
 cert-disco = Datenträger
 cert-serie = Seriennummer
 cert-tipo = Typ

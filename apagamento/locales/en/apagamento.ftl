@@ -142,6 +142,7 @@ cert-temporarios-nao = no: delete the Velmora-limpeza folder at the root of the 
 cert-como-espaco = the free space was filled with the pattern until the disk was full, then released; no existing file was touched
 cert-parou-antes = Stopped before filling the disk: { $erro }.
 cert-interrompido-espaco = The wipe was interrupted before it finished.
+cert-fora-do-alcance = { $tamanho } that the file system keeps for itself could not be overwritten; a whole-disk erase reaches them.
 cert-disco = Disk
 cert-serie = Serial number
 cert-tipo = Type

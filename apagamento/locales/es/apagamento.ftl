@@ -142,6 +142,7 @@ cert-temporarios-nao = no: elimina la carpeta Velmora-limpeza de la raíz de la 
 cert-como-espaco = el espacio libre se llenó con el patrón hasta que el disco quedó lleno y luego se liberó; no se tocó ningún archivo existente
 cert-parou-antes = Se detuvo antes de llenar el disco: { $erro }.
 cert-interrompido-espaco = La limpieza se interrumpió antes del final.
+cert-fora-do-alcance = No se pudieron sobrescribir { $tamanho } que el sistema de archivos reserva para sí; un borrado del disco completo los alcanza.
 cert-disco = Disco
 cert-serie = Número de serie
 cert-tipo = Tipo

@@ -142,6 +142,7 @@ cert-temporarios-nao = non : supprimez le dossier Velmora-limpeza à la racine 
 cert-como-espaco = l’espace libre a été rempli avec le motif jusqu’à ce que le disque soit plein, puis libéré ; aucun fichier existant n’a été touché
 cert-parou-antes = Arrêté avant d’avoir rempli le disque : { $erro }.
 cert-interrompido-espaco = Le nettoyage a été interrompu avant la fin.
+cert-fora-do-alcance = { $tamanho } que le système de fichiers garde pour lui n’ont pas pu être écrasés ; un effacement du disque entier les atteint.
 cert-disco = Disque
 cert-serie = Numéro de série
 cert-tipo = Type

@@ -142,6 +142,7 @@ cert-temporarios-nao = no: cancella la cartella Velmora-limpeza nella radice del
 cert-como-espaco = lo spazio libero è stato occupato con lo schema di scrittura fino a riempire il disco, poi è stato liberato; nessun file esistente è stato toccato
 cert-parou-antes = La pulizia si è fermata prima di riempire il disco: { $erro }.
 cert-interrompido-espaco = La pulizia è stata interrotta prima della fine.
+cert-fora-do-alcance = Non è stato possibile sovrascrivere { $tamanho } che il file system tiene per sé; la cancellazione dell'intero disco li raggiunge.
 cert-disco = Disco
 cert-serie = Numero di serie
 cert-tipo = Tipo

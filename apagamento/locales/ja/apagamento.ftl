@@ -136,6 +136,7 @@ cert-temporarios-nao = いいえ（ドライブのルートにある Velmora-lim
 cert-como-espaco = ディスクがいっぱいになるまで空き領域をパターンで埋めてから解放しました。既存のファイルには触れていません
 cert-parou-antes = ディスクがいっぱいになる前に停止しました（{ $erro }）。
 cert-interrompido-espaco = 空き領域の消去は完了前に中断されました。
+cert-fora-do-alcance = ファイルシステムが自身のために確保している { $tamanho } は上書きできませんでした。ディスク全体の消去なら上書きできます。
 cert-disco = ディスク
 cert-serie = シリアル番号
 cert-tipo = 種類

@@ -142,6 +142,7 @@ cert-temporarios-nao = não: apague a pasta Velmora-limpeza na raiz da unidade
 cert-como-espaco = o espaço livre foi preenchido com o padrão até o disco ficar cheio e depois liberado; nenhum arquivo existente foi tocado
 cert-parou-antes = Parou antes de encher o disco: { $erro }.
 cert-interrompido-espaco = A limpeza foi interrompida antes do fim.
+cert-fora-do-alcance = { $tamanho } que o sistema de arquivos guarda para si não puderam ser sobrescritos; um apagamento do disco inteiro alcança esses blocos.
 cert-disco = Disco
 cert-serie = Número de série
 cert-tipo = Tipo

@@ -58,6 +58,7 @@ void write_free_space_result(json::Writer& w, const FreeSpaceResult& r) {
     w.field("livre", r.livre).field("coberto", r.coberto).field("pequenos", r.pequenos).field("passagens", r.passagens);
     w.field("cancelado", r.cancelado).field("falha", r.falha).field("limpou", r.limpou);
     w.field("inicio", r.inicio).field("fim", r.fim).field("segundos", r.segundos);
+    w.field("fora_do_alcance", r.fora_do_alcance);
     w.end_object();
 }
 

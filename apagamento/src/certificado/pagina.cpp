@@ -78,7 +78,8 @@ bool ended_clean(const JobReport& report) {
     if (const auto* files = std::get_if<FilesJob>(&report)) return files_clean(files->resultado);
     if (const auto* bin = std::get_if<RecycleBinJob>(&report)) return files_clean(bin->resultado);
     if (const auto* space = std::get_if<FreeSpaceJob>(&report))
-        return !space->resultado.cancelado && !space->resultado.falha && space->resultado.limpou;
+        return !space->resultado.cancelado && !space->resultado.falha && space->resultado.limpou &&
+               space->resultado.fora_do_alcance == 0;
     return disk_clean(std::get<DiskJob>(report).resultado);
 }
 
@@ -159,13 +160,15 @@ void append_free_space(std::string& page, const FreeSpaceResult& r, const Certif
     detail_row(page, "cert-passagens-feitas", decimal(r.passagens));
     detail_row(page, "cert-livre-comeco", size_text(r.livre));
     detail_row(page, "cert-coberto", size_text(r.coberto));
-    detail_row(page, "cert-pequenos", count_text(r.pequenos));
+    if (r.pequenos != 0) detail_row(page, "cert-pequenos", count_text(r.pequenos));
     detail_row(page, "cert-temporarios", message(r.limpou ? "cert-sim" : "cert-temporarios-nao"));
     detail_row(page, "cert-como", message("cert-como-espaco"));
     page += "</table></section>";
     if (r.falha)
         page += "<p class=\"aviso\">" + html_escape(message("cert-parou-antes", {{"erro", json::lossy_utf8(*r.falha)}})) + "</p>";
     if (r.cancelado) page += "<p class=\"aviso\">" + escaped("cert-interrompido-espaco") + "</p>";
+    if (r.fora_do_alcance != 0)
+        page += "<p class=\"aviso\">" + escaped("cert-fora-do-alcance", {{"tamanho", size_text(r.fora_do_alcance)}}) + "</p>";
 }
 
 void append_disk_rows(std::string& page, const DiskJob& job, const CertificateHeader& header) {

@@ -80,7 +80,7 @@ TEST(CertificateData, FreeSpaceCancelledWithoutFailure) {
     const std::string text = certificate_data_text(FreeSpaceJob{r}, teste::bare_header(), kEmitido);
     EXPECT_NE(text.find(R"("trabalho":{"tipo":"espaco_livre","resultado":{"unidade":"/media/ana/PEN","metodo":"zeros",)"
                         R"("livre":15728640000,"coberto":15700000000,"pequenos":4000,"passagens":1,"cancelado":true,)"
-                        R"("falha":null,"limpou":true,"inicio":1699990000,"fim":1699993725,"segundos":0.0}},)"),
+                        R"("falha":null,"limpou":true,"inicio":1699990000,"fim":1699993725,"segundos":0.0,"fora_do_alcance":0}},)"),
               std::string::npos)
         << text;
 }

@@ -131,6 +131,27 @@ TEST(CertificatePage, CleanEndOfFilesAndFreeSpaceJobs) {
     EXPECT_STREQ(status(FreeSpaceJob{teste::sample_free_space()}), "pend");  // stopped early
 }
 
+// What the file system kept from the fill is said, and such a wipe is not a clean one; no
+// small-files row claims a phase that wrote nothing.
+TEST(CertificatePage, FreeSpaceOutOfReachAndNoSmallFiles) {
+    FreeSpaceResult space = teste::sample_free_space();
+    space.falha.reset();
+    space.fora_do_alcance = 20480;
+    space.pequenos = 0;
+    const std::string page = page_of(FreeSpaceJob{space});
+    EXPECT_TRUE(has(page, "<section class=\"res pend\">"));
+    EXPECT_TRUE(has(page, "<p class=\"aviso\">" + html_escape(format_size(20480)) +
+                              " que o sistema de arquivos guarda para si não puderam ser sobrescritos"))
+        << page;
+    EXPECT_FALSE(has(page, "Arquivos pequenos"));
+    space.fora_do_alcance = 0;
+    space.pequenos = 12;
+    const std::string clean = page_of(FreeSpaceJob{space});
+    EXPECT_TRUE(has(clean, "<section class=\"res ok\">"));
+    EXPECT_FALSE(has(clean, "guarda para si"));
+    EXPECT_TRUE(has(clean, "Arquivos pequenos"));
+}
+
 TEST(CertificatePage, CleanEndOfDiskJobs) {
     struct Case {
         const char* what;

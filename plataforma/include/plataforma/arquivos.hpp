@@ -149,6 +149,10 @@ struct PathStatus {
 // and folders of other file systems mounted inside are not entered. Keeps going past failures
 // and returns the first one.
 [[nodiscard]] Result<void> remove_tree(const std::filesystem::path& path);
+// The same for the folder `name` in the open folder `folder` (AT_FDCWD: the working folder), so
+// that the tree removed is the one below that folder whatever its path leads to now; `path` is
+// what an error names.
+[[nodiscard]] Result<void> remove_tree_at(int folder, const std::string& name, const std::string& path);
 
 // Fills `bytes` from the system's random source.
 [[nodiscard]] Result<void> random_bytes(std::span<std::uint8_t> bytes);

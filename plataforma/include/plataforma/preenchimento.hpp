@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "plataforma/diretorios.hpp"
 #include "plataforma/erro.hpp"
@@ -33,11 +34,48 @@ namespace plataforma {
 // setting refuse the request with an error.
 [[nodiscard]] Result<void> ask_no_compression(const Folder& folder);
 
+// The file system's free space as the holder of `folder` sees it, in bytes: `free` is every
+// free block (what administrator rights may fill), `available` what any other user may.
+struct SpaceFigures {
+    std::uint64_t free = 0;
+    std::uint64_t available = 0;
+};
+[[nodiscard]] Result<SpaceFigures> space_of(const Folder& folder);
+
+enum class JournalAfter { Kept, Zeroed };
 // Has a journaling file system write what its journal holds to the blocks' own places now
 // (ext4's checkpoint, Linux 5.13 and later, administrator rights). Blocks a fill's own
 // bookkeeping (extent and folder blocks) took from free space were written only into the
-// journal; freed again before that, they would keep their old content on the device.
-[[nodiscard]] Result<void> checkpoint_journal(const Folder& folder);
+// journal; freed again before that, they would keep their old content on the device. With
+// JournalAfter::Zeroed the journal's own blocks are then zero-filled, so the earlier copies of
+// folder blocks it held (deleted names among them) are gone too.
+[[nodiscard]] Result<void> checkpoint_journal(const Folder& folder, JournalAfter after = JournalAfter::Kept);
+
+// Space a file system keeps back from every file, even root's, for its own use: ext4's
+// reserved clusters (/sys/fs/ext4/<device>/reserved_clusters) and XFS's reserved blocks. While
+// a LoweredReserve lives that reserve is 0, so a fill can reach the blocks it holds; the value
+// read before is put back when the last LoweredReserve of that file system goes (on every way
+// out, unwinding included). Needs administrator rights; a file system without such a reserve,
+// or a refusal, gives a LoweredReserve that changed nothing.
+class LoweredReserve {
+public:
+    LoweredReserve() = default;
+    ~LoweredReserve() { restore(); }
+    LoweredReserve(LoweredReserve&& other) noexcept : device_(std::exchange(other.device_, 0)) {}
+    LoweredReserve& operator=(LoweredReserve&& other) noexcept;
+    LoweredReserve(const LoweredReserve&) = delete;
+    LoweredReserve& operator=(const LoweredReserve&) = delete;
+
+    // Lowers the reserve of the file system that holds `root`, the root of its mount.
+    [[nodiscard]] static LoweredReserve lower(const Folder& root);
+    [[nodiscard]] bool lowered() const { return device_ != 0; }
+    // Puts the reserve back now (when this is the last holder of it).
+    void restore() noexcept;
+
+private:
+    explicit LoweredReserve(std::uint64_t device) : device_(device) {}
+    std::uint64_t device_ = 0;
+};
 
 // A file made by create_new_file_at, open for writing; closed when it goes (without a flush).
 class NewFile {
@@ -55,7 +93,7 @@ public:
 
 private:
     friend Result<NewFile> create_new_file_at(const Folder& at, const std::string& name, const std::string& path);
-    friend Result<void> append_all(NewFile& file, std::span<const std::uint8_t> bytes);
+    friend Result<void> append_all(NewFile& file, std::span<const std::uint8_t> bytes, std::size_t& written);
     friend Result<void> flush_new_file(NewFile& file);
     NewFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
     int fd_ = -1;
@@ -66,8 +104,9 @@ private:
 // already has that name (a link included). `path` is what an error names.
 [[nodiscard]] Result<NewFile> create_new_file_at(const Folder& at, const std::string& name, const std::string& path);
 // Writes all bytes at the file's position, going on after a partial write; a write that takes
-// nothing is the error "failed to write whole buffer".
-[[nodiscard]] Result<void> append_all(NewFile& file, std::span<const std::uint8_t> bytes);
+// nothing is the error "failed to write whole buffer". `written` is what the file took, also
+// when the drive filled up part-way.
+[[nodiscard]] Result<void> append_all(NewFile& file, std::span<const std::uint8_t> bytes, std::size_t& written);
 // The file's data and size on the device.
 [[nodiscard]] Result<void> flush_new_file(NewFile& file);
 
@@ -78,11 +117,13 @@ private:
 // Fault injection for tests: the installed hook is asked before "mkdirat", "openat" (of a new
 // file), "write" (once per append_all, with the bytes) and "fsync", with the entry's name, and
 // returns 0 to let the call run, an errno for the call to fail with, or (for "write" and
-// "fsync") kPretend for the call to succeed without touching the device.
+// "fsync") kPretend for the call to succeed without touching the device. `space`, when set,
+// answers space_of in place of the file system.
 namespace test_hooks {
 inline constexpr int kPretend = -1;
 struct FillHooks {
     std::function<int(std::string_view call, std::string_view name, std::span<const std::uint8_t> bytes)> before;
+    std::function<SpaceFigures()> space;
 };
 // Installs `hooks` (nullptr removes them). The caller keeps them alive while installed.
 void install_fill_hooks(const FillHooks* hooks);

@@ -91,19 +91,21 @@ std::vector<std::string> clear_entries(int dirfd, FirstError& first) {
 
 }  // namespace
 
-Result<void> remove_tree(const std::filesystem::path& path) {
+Result<void> remove_tree(const std::filesystem::path& path) { return remove_tree_at(AT_FDCWD, path.string(), path.string()); }
+
+Result<void> remove_tree_at(int folder, const std::string& name, const std::string& path) {
     FirstError first;
-    Fd cur(::open(path.c_str(), kDirFlags));
+    Fd cur(::openat(folder, name.c_str(), kDirFlags));
     if (cur.get() < 0) {
         // A link or a file where the folder was: remove that entry itself, nothing behind it.
         if (errno == ELOOP || errno == ENOTDIR) {
-            if (::unlinkat(AT_FDCWD, path.c_str(), 0) != 0) return std::unexpected(last_error("unlinkat", path.string()));
+            if (::unlinkat(folder, name.c_str(), 0) != 0) return std::unexpected(last_error("unlinkat", path));
             return {};
         }
-        return std::unexpected(last_error("open", path.string()));
+        return std::unexpected(last_error("open", path));
     }
     struct stat st {};
-    if (::fstat(cur.get(), &st) != 0) return std::unexpected(last_error("fstat", path.string()));
+    if (::fstat(cur.get(), &st) != 0) return std::unexpected(last_error("fstat", path));
     const dev_t root_dev = st.st_dev;
 
     std::vector<Level> stack;
@@ -147,7 +149,7 @@ Result<void> remove_tree(const std::filesystem::path& path) {
         if (::unlinkat(cur.get(), name.c_str(), AT_REMOVEDIR) != 0) first.note("unlinkat", name);
     }
     cur.reset();
-    if (::unlinkat(AT_FDCWD, path.c_str(), AT_REMOVEDIR) != 0) first.note("unlinkat", path.string());
+    if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0) first.note("unlinkat", path);
     if (first.error) return std::unexpected(*first.error);
     return {};
 }

@@ -85,8 +85,10 @@ TEST(Preenchimento, NewFilesTakeEveryByteAndHooksStandInForTheDevice) {
     {
         auto file = create_new_file_at(*folder, "00001.vl", "00001.vl");
         ASSERT_TRUE(file);
-        ASSERT_TRUE(append_all(*file, std::span(bytes).first(1 << 20)));
-        ASSERT_TRUE(append_all(*file, std::span(bytes).subspan(1 << 20)));
+        std::size_t took = 0;
+        ASSERT_TRUE(append_all(*file, std::span(bytes).first(1 << 20), took));
+        EXPECT_EQ(took, 1u << 20);
+        ASSERT_TRUE(append_all(*file, std::span(bytes).subspan(1 << 20), took));
         ASSERT_TRUE(flush_new_file(*file));
     }
     EXPECT_EQ(read(dir.path() / "nova/00001.vl"), std::string(bytes.begin(), bytes.end()));
@@ -97,11 +99,14 @@ TEST(Preenchimento, NewFilesTakeEveryByteAndHooksStandInForTheDevice) {
         if (call == "fsync") return EIO;
         if (call == "write") return data.size() == 10 ? test_hooks::kPretend : EDQUOT;
         return 0;
-    }});
+    }, {}});
     auto file = create_new_file_at(*folder, "00002.vl", "00002.vl");
     ASSERT_TRUE(file);
-    EXPECT_TRUE(append_all(*file, std::span(bytes).first(10)));
-    const auto quota = append_all(*file, std::span(bytes).first(20));
+    std::size_t took = 0;
+    EXPECT_TRUE(append_all(*file, std::span(bytes).first(10), took));
+    EXPECT_EQ(took, 10u);
+    const auto quota = append_all(*file, std::span(bytes).first(20), took);
+    EXPECT_EQ(took, 0u);
     ASSERT_FALSE(quota);
     EXPECT_EQ(quota.error().os_code(), EDQUOT);
     EXPECT_NE(quota.error().kind(), ErrorKind::StorageFull);  // a quota is not a full disk
@@ -135,19 +140,31 @@ TEST(Preenchimento, OnlyTheRootOfAMountIsADrive) {
     EXPECT_TRUE(entry_absent(*root, "outra"));
 }
 
-TEST(Preenchimento, AFullDeviceIsStorageFull) {
+// A write the full device cuts short still says how much it took, so nothing written is uncounted.
+TEST(Preenchimento, AFullDeviceIsStorageFullAndWhatItTookIsCounted) {
     apoio::TempDir dir;
     auto mounted = apoio::Montagem::tmpfs(dir.path(), 256 << 10);
     if (!mounted.ready()) GTEST_SKIP() << mounted.why();
     auto root = open_mount_root(mounted.point().string());
     ASSERT_TRUE(root);
+    const auto empty = space_of(*root);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->free, 256u << 10);
     auto file = create_new_file_at(*root, "cheio", "cheio");
     ASSERT_TRUE(file);
-    const std::vector<std::uint8_t> block(64 << 10, 0xFF);
+    const std::vector<std::uint8_t> block(96 << 10, 0xFF);  // the third write fits only in part
     Result<void> written;
-    for (int i = 0; i < 16 && written; ++i) written = append_all(*file, block);
+    std::size_t total = 0;
+    for (int i = 0; i < 16 && written; ++i) {
+        std::size_t took = 0;
+        written = append_all(*file, block, took);
+        total += took;
+    }
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().kind(), ErrorKind::StorageFull);
+    EXPECT_EQ(total, fs::file_size(mounted.point() / "cheio"));
+    EXPECT_EQ(total, 256u << 10);
+    EXPECT_EQ(space_of(*root)->free, 0u);
 }
 
 // A file system that compresses stores a zero fill in almost nothing; once asked, it must take
@@ -167,7 +184,8 @@ TEST(Preenchimento, ACompressingFileSystemIsToldNotToCompress) {
     auto file = create_new_file_at(*folder, "00001.vl", "00001.vl");
     ASSERT_TRUE(file);
     const std::vector<std::uint8_t> zeros(1 << 20, 0);
-    for (int i = 0; i < 32; ++i) ASSERT_TRUE(append_all(*file, zeros));
+    std::size_t took = 0;
+    for (int i = 0; i < 32; ++i) ASSERT_TRUE(append_all(*file, zeros, took));
     ASSERT_TRUE(flush_new_file(*file));
     ASSERT_EQ(::statvfs(mounted.point().c_str(), &after), 0);
     const std::uint64_t taken = (before.f_bfree - after.f_bfree) * before.f_frsize;

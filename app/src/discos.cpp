@@ -146,6 +146,12 @@ DiskSystem replace_disk_system(DiskSystem system) {
 
 std::vector<DiskInfo> disk_list_task() { return current_disk_system().list_disks(); }
 
+// Whether the disk now holds a partition table that sfdisk can read.
+static bool has_partition_table(const std::string& disk_node) {
+    const auto dump = plataforma::run_program("sfdisk", {"--dump", disk_node});
+    return dump && dump->exit_code == 0 && dump->out.find("label:") != std::string::npos;
+}
+
 std::string partition_script(std::uint64_t listed_bytes) {
     // Above 2 TiB a DOS table cannot span the disk. Types: Microsoft basic data and its DOS
     // counterpart 7, the ones other systems expect under exFAT.
@@ -155,7 +161,7 @@ std::string partition_script(std::uint64_t listed_bytes) {
 }
 
 Preparation prepare_erased_disk(std::uint32_t numero, const std::string& id, std::uint64_t listed_bytes) {
-    const auto failed = [](std::string text) { return Preparation{false, lossy_utf8(text)}; };
+    const auto failed = [](std::string text) { return Preparation{false, false, lossy_utf8(text)}; };
     const auto tool_failed = [&](const std::string& err) {
         return failed(last_telling_line(err).value_or(apagamento::localize_plain("erro-diskpart")));
     };
@@ -173,17 +179,27 @@ Preparation prepare_erased_disk(std::uint32_t numero, const std::string& id, std
 
     const auto table = plataforma::run_program("sfdisk", {drive->path}, partition_script(listed_bytes));
     if (!table) return failed(table.error().text());
-    if (table->exit_code != 0) return tool_failed(table->err);
+    if (table->exit_code != 0) {
+        // sfdisk can fail after writing the table (the kernel refusing to read it again): what
+        // the certificate says of the disk comes from the disk.
+        Preparation outcome = tool_failed(table->err);
+        outcome.tabela = has_partition_table(drive->path);
+        return outcome;
+    }
     // sfdisk asks for the re-read too, but goes on when the kernel refuses; the partition
     // not showing up afterwards is what counts, and sfdisk said why.
     (void)plataforma::reread_partitions(*handle);
     handle->close();
+    const auto with_table = [](Preparation p) {
+        p.tabela = true;
+        return p;
+    };
     const auto partition = system.new_partition(drive->path);
-    if (!partition) return tool_failed(table->err);
+    if (!partition) return with_table(tool_failed(table->err));
     const auto format = plataforma::run_program("mkfs.exfat", {"-L", "DISCO", *partition});
-    if (!format) return failed(format.error().text());
-    if (format->exit_code != 0) return tool_failed(format->err);
-    return {true, std::nullopt};
+    if (!format) return with_table(failed(format.error().text()));
+    if (format->exit_code != 0) return with_table(tool_failed(format->err));
+    return {true, true, std::nullopt};
 }
 
 std::expected<DiskErase, CommandError> disk_erase_task(std::shared_ptr<AppHandle> app, const DiskEraseRequest& request,
@@ -266,7 +282,8 @@ void apagar_disco(Call& call) {
             if (!*outcome) return reject_with(responder, outcome->error());
             const DiskErase& erase = **outcome;
             const std::uint32_t number = store_finished_job(
-                *estado, apagamento::DiskJob{erase.disco, erase.resultado, erase.preparacao.preparado});
+                *estado, apagamento::DiskJob{erase.disco, erase.resultado, erase.preparacao.preparado,
+                                             erase.preparacao.tabela});
             apagamento::json::Writer w;
             w.begin_object().field("trabalho", number).key("resultado");
             apagamento::write_json(w, erase.resultado);

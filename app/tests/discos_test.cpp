@@ -458,25 +458,33 @@ TEST_F(WholeDisk, RefusedWritesDoNotStopThePreparationAndToolsSayWhyTheyFailed) 
         std::function<Result<ProgramRun>(const std::vector<std::string>&)> tools;
         bool partition_shows;
         bool preparado;
+        bool tabela;  // what the certificate will say was left on the disk
         std::optional<std::string> erro;
         std::vector<std::string> ran;  // the programs, in order
     } cases[] = {
-        {"both tools succeed", ok, true, true, std::nullopt, {"sfdisk", "mkfs.exfat"}},
-        {"sfdisk fails", sfdisk_says(1, "sfdisk: cannot\n  leading spaces kept\n\n\n"), true, false,
-         "  leading spaces kept", {"sfdisk"}},
-        {"sfdisk fails silently", sfdisk_says(1, ""), true, false, apagamento::localize_plain("erro-diskpart"), {"sfdisk"}},
+        {"both tools succeed", ok, true, true, true, std::nullopt, {"sfdisk", "mkfs.exfat"}},
+        {"sfdisk fails", sfdisk_says(1, "sfdisk: cannot\n  leading spaces kept\n\n\n"), true, false, false,
+         "  leading spaces kept", {"sfdisk", "sfdisk"}},
+        {"sfdisk fails silently", sfdisk_says(1, ""), true, false, false, apagamento::localize_plain("erro-diskpart"),
+         {"sfdisk", "sfdisk"}},
+        {"sfdisk fails after writing the table",
+         [](const std::vector<std::string>& line) -> Result<ProgramRun> {
+             if (line.size() > 1 && line[1] == "--dump") return ProgramRun{0, "label: dos\n/dev/x1 : start=2048\n", ""};
+             return ProgramRun{1, "", "Re-reading the partition table failed.: Invalid argument\n"};
+         },
+         true, false, true, "Re-reading the partition table failed.: Invalid argument", {"sfdisk", "sfdisk"}},
         {"sfdisk cannot start",
          [](const std::vector<std::string>&) -> Result<ProgramRun> {
              return std::unexpected(plataforma::IoError::from_errno(ENOENT, "posix_spawn", "sfdisk"));
          },
-         true, false, plataforma::IoError::from_errno(ENOENT).text(), {"sfdisk"}},
+         true, false, false, plataforma::IoError::from_errno(ENOENT).text(), {"sfdisk"}},
         {"the partition never shows", sfdisk_says(0, "Re-reading the partition table failed.: Invalid argument\n"), false,
-         false, "Re-reading the partition table failed.: Invalid argument", {"sfdisk"}},
+         false, true, "Re-reading the partition table failed.: Invalid argument", {"sfdisk"}},
         {"mkfs.exfat fails silently",
          [](const std::vector<std::string>& line) -> Result<ProgramRun> {
              return ProgramRun{line[0] == "mkfs.exfat" ? 1 : 0, "", ""};
          },
-         true, false, apagamento::localize_plain("erro-diskpart"), {"sfdisk", "mkfs.exfat"}},
+         true, false, true, apagamento::localize_plain("erro-diskpart"), {"sfdisk", "mkfs.exfat"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -496,6 +504,7 @@ TEST_F(WholeDisk, RefusedWritesDoNotStopThePreparationAndToolsSayWhyTheyFailed) 
         EXPECT_EQ(erase->resultado.passagens.at(0).erros, 1u);
         EXPECT_EQ(erase->resultado.posicoes_com_erro, (std::vector<std::uint64_t>{3 * disco_teste::kPieceSize}));
         EXPECT_EQ(erase->preparacao.preparado, c.preparado);
+        EXPECT_EQ(erase->preparacao.tabela, c.tabela);
         EXPECT_EQ(erase->preparacao.erro, c.erro);
         std::vector<std::string> programs;
         for (const auto& line : starter.recorder->ran) programs.push_back(line[0]);
@@ -504,7 +513,7 @@ TEST_F(WholeDisk, RefusedWritesDoNotStopThePreparationAndToolsSayWhyTheyFailed) 
         // The table goes to sfdisk on its input, never on a command line or through a shell.
         EXPECT_EQ(starter.recorder->ran[0], (std::vector<std::string>{"sfdisk", loop->path()}));
         EXPECT_EQ(starter.recorder->inputs[0], "label: dos\ntype=7\n");
-        if (programs.size() > 1) {
+        if (programs.size() > 1 && programs[1] == "mkfs.exfat") {
             EXPECT_EQ(starter.recorder->ran[1], (std::vector<std::string>{"mkfs.exfat", "-L", "DISCO", "/dev/velmora-p1"}));
         }
     }

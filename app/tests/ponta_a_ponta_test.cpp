@@ -276,7 +276,6 @@ TEST(EndToEnd, FreeSpaceWipeLeavesNoTraceOfADeletedFile) {
     ASSERT_TRUE(run("sync"));
     fs::remove(disk / "apagado.txt");
     ASSERT_TRUE(run("sync"));
-    disk.give_up_ext4_reserve();
     ASSERT_TRUE(disk.image_holds(kMarker));
 
     const std::string path = stand_in_opener(dir.path());
@@ -294,10 +293,13 @@ TEST(EndToEnd, FreeSpaceWipeLeavesNoTraceOfADeletedFile) {
     ASSERT_TRUE(wiped.contains("answer")) << wiped;
     const auto& r = wiped["answer"]["resultado"];
     EXPECT_EQ(r["unidade"], letra);
-    EXPECT_EQ(r["livre"], (*listed)["livre"]);
+    // Root fills what the drive keeps for root too: more than it lists as free to everyone.
+    EXPECT_GT(r["livre"], (*listed)["livre"]);
     EXPECT_EQ(r["falha"], nullptr);
     EXPECT_EQ(r["limpou"], true);
-    EXPECT_GE(r["coberto"].get<double>(), 0.95 * (*listed)["livre"].get<double>());
+    EXPECT_EQ(r["fora_do_alcance"], 0);
+    EXPECT_GE(r["coberto"].get<double>(), 0.95 * r["livre"].get<double>());
+    EXPECT_LE(r["coberto"], r["livre"]);
     for (const auto& e : driver.events) {
         if (e["event"] == "andamento_espaco") {
             EXPECT_EQ(e["payload"]["passagens"], 1);

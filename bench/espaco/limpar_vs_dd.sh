@@ -2,9 +2,11 @@
 # Filling a drive's free space through the real back end (velmora-headless: limpar_espaco with
 # one zero pass) beside
 #   dd if=/dev/zero of=MNT/fill bs=1M; sync
-# on the same freshly made ext4 file system in a loop device, alternating, in one run. Prints
-# each round, the bytes each side wrote, the medians and their ratio (above 1: Velmora is
-# faster; 0.9 or more is expected). Fails when either side wrote (almost) nothing.
+# on the same freshly made ext4 file system in a loop device, alternating, in one run. The wipe
+# gives up ext4's reserved clusters for its fill; dd gets the same room (the reserve set to 0 for
+# its rounds). Prints each round, the bytes each side wrote, the medians and their ratio (above
+# 1: Velmora is faster; 0.9 or more is expected). Fails when either side wrote (almost) nothing,
+# and when a deleted file's marker is still in the raw image after a last wipe.
 #
 # usage: limpar_vs_dd.sh [SIZE_MIB] [RUNS] [FOLDER]
 #   SIZE_MIB  size of the file system, default 1024
@@ -28,6 +30,8 @@ attach_image
 mnt=$work/mnt
 mkdir "$mnt"
 mount "$dev" "$mnt"
+reserve=/sys/fs/ext4/$(basename "$dev")/reserved_clusters
+reserve_before=$(cat "$reserve")
 echo "ext4 of $size_mib MiB on $dev (image in $folder), $runs rounds" >&2
 
 field() { sed -n "s/.*\"$1\":\([0-9.e+-]*\).*/\1/p" <<<"$2"; }
@@ -52,10 +56,12 @@ velmora_round() {
 dd_round() {
   sync
   local t0 t1
+  echo 0 >"$reserve"
   t0=$(now)
   dd if=/dev/zero of="$mnt/fill" bs=1M status=none 2>/dev/null || true  # ends at a full disk
   sync
   t1=$(now)
+  echo "$reserve_before" >"$reserve"
   written=$(stat -c %s "$mnt/fill")
   rm -f "$mnt/fill"
   (( written >= least )) || { echo "dd wrote only $written bytes" >&2; exit 1; }
@@ -68,10 +74,26 @@ for ((r = 1; r <= runs; r++)); do
   if ((r % 2)); then velmora_round; dd_round; else dd_round; velmora_round; fi
   echo "round $r: velmora ${ours[-1]} s ($covered bytes), dd + sync ${theirs[-1]} s ($written bytes)"
 done
-stop_headless
-
 mo=$(median "${ours[@]}")
 md=$(median "${theirs[@]}")
+
+# The work must have been done: a file deleted before a last wipe leaves no trace in the image.
+marker=Velmora-bench-apagado-$RANDOM$RANDOM
+mkdir "$mnt/fotos"
+yes "$marker" | head -c $((size_mib * 1024 * 1024)) >"$mnt/fotos/foto" 2>/dev/null || true
+sync
+rm -rf "$mnt/fotos"
+sync
+velmora_round
+stop_headless
+[[ $(cat "$reserve") == "$reserve_before" ]] || { echo "the reserve was not put back" >&2; exit 1; }
+umount "$mnt"
+if grep -q -a -F "$marker" "$image"; then
+  echo "FAILED: the image still holds $(grep -c -a -F "$marker" "$image") lines of a deleted file after the wipe" >&2
+  exit 1
+fi
+echo "after a last wipe the image holds no trace of a deleted file"
+
 awk -v o="$mo" -v d="$md" 'BEGIN {
   printf "limpar_espaco zeros (median)  %8.3f s\n", o
   printf "dd bs=1M + sync (median)      %8.3f s\n", d

@@ -139,12 +139,6 @@ public:
         return bytes.find(text) != std::string::npos;
     }
 
-    // ext4 holds a share of its blocks back from every file (README); a test whose fill must
-    // reach every free block has it given up.
-    void give_up_ext4_reserve() const {
-        std::ofstream(("/sys/fs/ext4/" + std::filesystem::path(device_).filename().string() + "/reserved_clusters")) << 0;
-    }
-
 private:
     explicit Montagem(const std::filesystem::path& dir) : image_(dir / "disco.img"), point_(dir / "montado") {
         std::filesystem::create_directories(point_);

@@ -90,6 +90,7 @@ struct DiskJob {  // "disco"
     DiskSummary disco;
     DiskResult resultado;
     bool preparado = false;  // re-partitioned and formatted afterwards
+    bool tabela = false;     // a partition table was written afterwards (also when formatting failed)
 };
 using JobReport = std::variant<FilesJob, RecycleBinJob, FreeSpaceJob, DiskJob>;
 

@@ -168,6 +168,7 @@ cert-erros-leitura = مناطق تعذرت قراءتها أثناء التحق�
 cert-depois = بعد المسح
 cert-depois-preparado = تم تجهيز القرص للاستخدام من جديد (قسم exFAT فارغ)
 cert-depois-sem-particoes = بقي القرص بلا أقسام (يظهر في Windows على أنه "غير مهيأ")
+cert-depois-so-tabela = كُتب جدول أقسام على القرص، لكن لم يُنشأ نظام الملفات
 cert-como-disco = تمت كتابة النمط على كامل المساحة التي يراها الكمبيوتر، من أول قطاع إلى آخر قطاع، بما فيها جدول الأقسام
 cert-passagens = التمريرات
 cert-col-padrao = النمط

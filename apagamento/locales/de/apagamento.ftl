@@ -156,6 +156,7 @@ cert-erros-leitura = Bereiche, die sich bei der Prüfung nicht lesen ließen
 cert-depois = Danach
 cert-depois-preparado = der Datenträger wurde wieder einsatzbereit gemacht (eine leere exFAT-Partition)
 cert-depois-sem-particoes = der Datenträger hat keine Partitionen mehr (er erscheint in Windows als „Nicht initialisiert“)
+cert-depois-so-tabela = auf den Datenträger wurde eine Partitionstabelle geschrieben, aber das Dateisystem wurde nicht angelegt
 cert-como-disco = das Muster wurde auf den gesamten Bereich geschrieben, den der Computer sieht, vom ersten bis zum letzten Sektor, einschließlich der Partitionstabelle
 cert-passagens = Durchgänge
 cert-col-padrao = Muster

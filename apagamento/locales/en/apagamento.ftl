@@ -156,6 +156,7 @@ cert-erros-leitura = Areas that could not be read during verification
 cert-depois = Afterward
 cert-depois-preparado = the disk was made ready to use again (one empty exFAT partition)
 cert-depois-sem-particoes = the disk was left with no partitions (it shows as "Not Initialized" in Windows)
+cert-depois-so-tabela = a partition table was written to the disk, but the file system was not made
 cert-como-disco = the pattern was written over the whole area the computer can see, from the first sector to the last, partition table included
 cert-passagens = Passes
 cert-col-padrao = Pattern

@@ -156,6 +156,7 @@ cert-erros-leitura = Zonas que no se pudieron leer en la verificación
 cert-depois = Después
 cert-depois-preparado = el disco quedó listo para volver a usarlo (una partición exFAT vacía)
 cert-depois-sem-particoes = el disco quedó sin particiones (aparece como "No inicializado" en Windows)
+cert-depois-so-tabela = se escribió una tabla de particiones en el disco, pero no se creó el sistema de archivos
 cert-como-disco = el patrón se escribió en toda el área que ve el equipo, del primer sector al último, con la tabla de particiones incluida
 cert-passagens = Pasadas
 cert-col-padrao = Patrón

@@ -156,6 +156,7 @@ cert-erros-leitura = Zones illisibles lors de la vérification
 cert-depois = Après
 cert-depois-preparado = le disque a été rendu prêt à l’emploi (une partition exFAT vide)
 cert-depois-sem-particoes = le disque est désormais sans partition (il apparaît comme « Non initialisé » dans Windows)
+cert-depois-so-tabela = une table de partitions a été écrite sur le disque, mais le système de fichiers n’a pas été créé
 cert-como-disco = le motif a été écrit sur toute la zone visible par l’ordinateur, du premier au dernier secteur, table de partitions comprise
 cert-passagens = Passes
 cert-col-padrao = Motif

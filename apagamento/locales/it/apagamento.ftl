@@ -156,6 +156,7 @@ cert-erros-leitura = Aree non leggibili durante la verifica
 cert-depois = Dopo
 cert-depois-preparado = il disco è stato preparato per essere riutilizzato (una partizione exFAT vuota)
 cert-depois-sem-particoes = il disco è rimasto senza partizioni (in Windows appare come "Non inizializzato")
+cert-depois-so-tabela = sul disco è stata scritta una tabella delle partizioni, ma il file system non è stato creato
 cert-como-disco = lo schema di scrittura è stato applicato a tutta l'area visibile al computer, dal primo all'ultimo settore, tabella delle partizioni compresa
 cert-passagens = Passate
 cert-col-padrao = Schema

@@ -150,6 +150,7 @@ cert-erros-leitura = 検証で読み取れなかった領域
 cert-depois = 消去後
 cert-depois-preparado = ディスクを再び使える状態に準備しました（空の exFAT パーティション）
 cert-depois-sem-particoes = ディスクはパーティションなしの状態です（Windows では「初期化されていません」と表示されます）
+cert-depois-so-tabela = ディスクにパーティションテーブルを書き込みましたが、ファイルシステムは作成されませんでした
 cert-como-disco = パソコンから見えるすべての領域に、最初のセクターから最後のセクターまで、パーティションテーブルも含めてパターンを書き込みました
 cert-passagens = パス
 cert-col-padrao = パターン

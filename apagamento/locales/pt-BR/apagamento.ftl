@@ -156,6 +156,7 @@ cert-erros-leitura = Trechos que não leram na conferência
 cert-depois = Depois
 cert-depois-preparado = o disco foi preparado para usar de novo (uma partição exFAT vazia)
 cert-depois-sem-particoes = o disco ficou sem partições (aparece como "não inicializado" no Windows)
+cert-depois-so-tabela = o disco recebeu uma tabela de partições, mas o sistema de arquivos não foi criado
 cert-como-disco = o padrão foi gravado em toda a área que o computador enxerga, do primeiro ao último setor, com a tabela de partições junto
 cert-passagens = Passagens
 cert-col-padrao = Padrão

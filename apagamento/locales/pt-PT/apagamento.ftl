@@ -156,6 +156,7 @@ cert-erros-leitura = Zonas que não foi possível ler na verificação
 cert-depois = Depois
 cert-depois-preparado = o disco foi preparado para voltar a ser usado (uma partição exFAT vazia)
 cert-depois-sem-particoes = o disco ficou sem partições (aparece como "Não inicializado" no Windows)
+cert-depois-so-tabela = o disco recebeu uma tabela de partições, mas o sistema de ficheiros não foi criado
 cert-como-disco = o padrão foi escrito em toda a área a que o computador tem acesso, do primeiro ao último setor, incluindo a tabela de partições
 cert-passagens = Passagens
 cert-col-padrao = Padrão

@@ -74,7 +74,7 @@ void write_job_report(json::Writer& w, const JobReport& report) {
         write_disk_summary(w, disk->disco);
         w.key("resultado");
         write_json(w, disk->resultado);
-        w.field("preparado", disk->preparado);
+        w.field("preparado", disk->preparado).field("tabela", disk->tabela);
     }
     w.end_object();
 }

@@ -191,7 +191,9 @@ void append_disk_rows(std::string& page, const DiskJob& job, const CertificateHe
     for (const PassRecord& p : r.passagens) refused += p.erros;
     detail_row(page, "cert-erros-gravacao", count_text(refused));
     if (r.erros_de_leitura != 0) detail_row(page, "cert-erros-leitura", count_text(r.erros_de_leitura));
-    detail_row(page, "cert-depois", message(job.preparado ? "cert-depois-preparado" : "cert-depois-sem-particoes"));
+    detail_row(page, "cert-depois", message(job.preparado ? "cert-depois-preparado"
+                                            : job.tabela  ? "cert-depois-so-tabela"
+                                                          : "cert-depois-sem-particoes"));
     detail_row(page, "cert-como", message("cert-como-disco"));
 }
 

@@ -95,7 +95,7 @@ TEST(CertificateData, DiskJobWholeRecord) {
                         R"("conferencia":"amostras","tamanho":1000204886016,"passagens":[{"padrao":"aleatorio",)"
                         R"("bytes":1000204886016,"segundos":1.5e-7,"erros":44}],"conferidos":1047527424,"divergencias":3,)"
                         R"("erros_de_leitura":1,"posicoes_com_erro":[0,65536],"cancelado":false,"inicio":1699970000,)"
-                        R"("fim":1699977300,"segundos":7300.0},"preparado":false},"emitido":1700000000})"),
+                        R"("fim":1699977300,"segundos":7300.0},"preparado":false,"tabela":false},"emitido":1700000000})"),
               std::string::npos)
         << text;
 }

@@ -181,6 +181,23 @@ TEST(CertificatePage, CleanEndOfDiskJobs) {
     }
 }
 
+// What the disk was left with says what the preparation did, up to the step that failed.
+TEST(CertificatePage, DiskAfterwardsSaysHowFarThePreparationGot) {
+    const auto after = [](bool preparado, bool tabela) {
+        DiskJob job = teste::clean_disk();
+        job.preparado = preparado;
+        job.tabela = tabela;
+        return page_of(job);
+    };
+    const auto row = [](std::string_view id) {
+        return "<tr><th>" + html_escape(apagamento::localize_plain("cert-depois")) + "</th><td>" + html_escape(apagamento::localize_plain(id)) + "</td></tr>";
+    };
+    EXPECT_TRUE(has(after(true, true), row("cert-depois-preparado")));
+    EXPECT_TRUE(has(after(false, true), row("cert-depois-so-tabela")));
+    EXPECT_TRUE(has(after(false, false), row("cert-depois-sem-particoes")));
+    EXPECT_NE(apagamento::localize_plain("cert-depois-so-tabela"), apagamento::localize_plain("cert-depois-sem-particoes"));
+}
+
 TEST(CertificatePage, DiskWarningsListTheFirst30Positions) {
     const DiskJob job = teste::damaged_disk();
     const std::string page = page_of(job);

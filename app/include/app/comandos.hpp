@@ -136,6 +136,7 @@ struct DiskEraseRequest {
 // Whether the preparation left one exFAT partition, and why not.
 struct Preparation {
     bool preparado = false;
+    bool tabela = false;  // a partition table was written, whether or not the rest followed
     std::optional<std::string> erro;  // absent when it succeeded or was not attempted
 };
 

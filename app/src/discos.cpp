@@ -217,6 +217,13 @@ std::expected<DiskErase, CommandError> disk_erase_task(std::shared_ptr<AppHandle
     if (now->id != request.id) return std::unexpected(fails_with("erro-lista-de-discos-mudou"));
     if (now->bloqueio) return std::unexpected(fails_with(apagamento::block_reason_message(*now->bloqueio)));
 
+    // An active volume built on the disk keeps it claimed: say which, before anything is unmounted.
+    if (const auto holders = apagamento::disk_holders(request.numero); !holders.empty()) {
+        std::string names;
+        for (const auto& h : holders) names += (names.empty() ? "" : ", ") + h;
+        return std::unexpected(CommandError::abrir(
+            apagamento::localize(apagamento::current_language(), "erro-disco-em-uso-por", {{"nomes", names}})));
+    }
     auto volumes = lock_volumes(request.numero);
     if (!volumes) return std::unexpected(volumes.error());
     auto disk = open_disk(request.numero, request.id);

@@ -98,6 +98,12 @@ struct PhysicalDrive {
 [[nodiscard]] std::optional<PhysicalDrive> physical_drive(std::uint32_t numero);
 [[nodiscard]] std::optional<PhysicalDrive> physical_drive(const plataforma::SystemView& view, std::uint32_t numero);
 
+// The devices built on disk `numero` or on its partitions (an open LUKS volume, LVM, md RAID),
+// as people know them: "vg-dados (LVM)", "luks-1c2d (LUKS)", "md0 (RAID)". While any is active
+// the disk cannot be taken, and unmounting its file systems first would be for nothing.
+[[nodiscard]] std::vector<std::string> disk_holders(std::uint32_t numero);
+[[nodiscard]] std::vector<std::string> disk_holders(const plataforma::SystemView& view, std::uint32_t numero);
+
 // Devices the disk list presents as erasable USB sticks whatever they are, numbered first, in
 // this order: a loop device standing in for a stick lets the whole-disk road run end to end.
 // Only the test driver (`velmora-headless --disco-de-teste`) and tests set them; the program

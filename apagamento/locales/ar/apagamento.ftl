@@ -89,6 +89,7 @@ erro-pasta-temporaria = تعذر إنشاء المجلد المؤقت: ⁨{ $err
 erro-nao-aceitou = لم يقبل القرص الكتابة
 erro-fim-do-disco = تم الوصول إلى نهاية القرص
 erro-unidade-em-uso = أحد محركات الأقراص في هذا القرص قيد الاستخدام وتعذر قفله (⁨{ $erro }⁩)
+erro-disco-em-uso-por = القرص قيد الاستخدام من قِبل ⁨{ $nomes }⁩ (وحدة تخزين مشفّرة أو LVM أو RAID): أغلقها ثم حاول مجددًا؛ لم يُلغَ تركيب أي شيء
 erro-disco-desligado = القرص لم يعد متصلًا
 erro-lista-de-discos-mudou = تغيرت قائمة الأقراص (تم توصيل قرص أو فصله)؛ راجع القائمة واختر من جديد
 erro-tamanho-do-disco = لم يوفر Windows حجم القرص

@@ -77,6 +77,7 @@ erro-pasta-temporaria = der temporäre Ordner konnte nicht erstellt werden: { $e
 erro-nao-aceitou = der Datenträger hat den Schreibvorgang abgelehnt
 erro-fim-do-disco = Ende des Datenträgers
 erro-unidade-em-uso = ein Laufwerk dieses Datenträgers wird verwendet und konnte nicht gesperrt werden ({ $erro })
+erro-disco-em-uso-por = der Datenträger wird von { $nomes } verwendet (ein verschlüsseltes Volume, LVM oder RAID): schließen Sie es und versuchen Sie es erneut; nichts wurde ausgehängt
 erro-disco-desligado = der Datenträger ist nicht mehr angeschlossen
 erro-lista-de-discos-mudou = die Liste der Datenträger hat sich geändert (ein Datenträger wurde angeschlossen oder getrennt); prüfen Sie die Liste und wählen Sie erneut aus
 erro-tamanho-do-disco = Windows hat die Größe des Datenträgers nicht gemeldet

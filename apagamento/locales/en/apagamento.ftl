@@ -77,6 +77,7 @@ erro-pasta-temporaria = couldn't create the temporary folder: { $erro }
 erro-nao-aceitou = the disk didn't accept the write
 erro-fim-do-disco = end of disk
 erro-unidade-em-uso = a drive on this disk is in use and couldn't be locked ({ $erro })
+erro-disco-em-uso-por = the disk is in use by { $nomes } (an encrypted volume, LVM or RAID): close it and try again; nothing was unmounted
 erro-disco-desligado = the disk is no longer connected
 erro-lista-de-discos-mudou = the list of disks changed (a disk was connected or disconnected); check the list and choose again
 erro-tamanho-do-disco = Windows didn't report the size of the disk

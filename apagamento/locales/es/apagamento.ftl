@@ -77,6 +77,7 @@ erro-pasta-temporaria = no se pudo crear la carpeta temporal: { $erro }
 erro-nao-aceitou = el disco no aceptó la escritura
 erro-fim-do-disco = fin del disco
 erro-unidade-em-uso = una unidad de este disco está en uso y no se pudo bloquear ({ $erro })
+erro-disco-em-uso-por = el disco está en uso por { $nomes } (un volumen cifrado, LVM o RAID): ciérralo y vuelve a intentarlo; no se desmontó nada
 erro-disco-desligado = el disco ya no está conectado
 erro-lista-de-discos-mudou = la lista de discos cambió (se conectó o desconectó algún disco); revisa la lista y vuelve a elegir
 erro-tamanho-do-disco = Windows no informó el tamaño del disco

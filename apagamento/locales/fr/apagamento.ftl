@@ -77,6 +77,7 @@ erro-pasta-temporaria = impossible de créer le dossier temporaire : { $erro }
 erro-nao-aceitou = le disque a refusé l’écriture
 erro-fim-do-disco = fin du disque
 erro-unidade-em-uso = un lecteur de ce disque est en cours d’utilisation et n’a pas pu être verrouillé ({ $erro })
+erro-disco-em-uso-por = le disque est utilisé par { $nomes } (un volume chiffré, LVM ou RAID) : fermez-le et réessayez ; rien n’a été démonté
 erro-disco-desligado = le disque n’est plus connecté
 erro-lista-de-discos-mudou = la liste des disques a changé (un disque a été connecté ou déconnecté) ; vérifiez la liste et choisissez à nouveau
 erro-tamanho-do-disco = Windows n’a pas indiqué la taille du disque

@@ -77,6 +77,7 @@ erro-pasta-temporaria = impossibile creare la cartella temporanea: { $erro }
 erro-nao-aceitou = il disco non ha accettato la scrittura
 erro-fim-do-disco = fine del disco
 erro-unidade-em-uso = un'unità di questo disco è in uso e non è stato possibile bloccarla ({ $erro })
+erro-disco-em-uso-por = il disco è in uso da parte di { $nomes } (un volume crittografato, LVM o RAID): chiudilo e riprova; non è stato smontato nulla
 erro-disco-desligado = il disco non è più collegato
 erro-lista-de-discos-mudou = l'elenco dei dischi è cambiato (è stato collegato o scollegato un disco); controlla l'elenco e scegli di nuovo
 erro-tamanho-do-disco = Windows non ha indicato le dimensioni del disco

@@ -71,6 +71,7 @@ erro-pasta-temporaria = 一時フォルダーを作成できませんでした�
 erro-nao-aceitou = ディスクが書き込みを受け付けませんでした
 erro-fim-do-disco = ディスクの終端に達しました
 erro-unidade-em-uso = このディスクのドライブが使用中のため、ロックできませんでした（{ $erro }）
+erro-disco-em-uso-por = ディスクは { $nomes }（暗号化ボリューム、LVM または RAID）が使用中です。閉じてからもう一度お試しください。何もアンマウントしていません
 erro-disco-desligado = ディスクがもう接続されていません
 erro-lista-de-discos-mudou = ディスクの一覧が変わりました（ディスクが接続されたか、取り外されました）。一覧を確認して、もう一度選んでください
 erro-tamanho-do-disco = Windows がディスクのサイズを通知しませんでした

@@ -77,6 +77,7 @@ erro-pasta-temporaria = não deu para criar a pasta temporária: { $erro }
 erro-nao-aceitou = o disco não aceitou a gravação
 erro-fim-do-disco = fim do disco
 erro-unidade-em-uso = uma unidade deste disco está em uso e não pôde ser travada ({ $erro })
+erro-disco-em-uso-por = o disco está em uso por { $nomes } (um volume criptografado, LVM ou RAID): feche-o e tente de novo; nada foi desmontado
 erro-disco-desligado = o disco não está mais ligado
 erro-lista-de-discos-mudou = a lista de discos mudou (algum disco foi ligado ou desligado); confira a lista e escolha de novo
 erro-tamanho-do-disco = o Windows não informou o tamanho do disco

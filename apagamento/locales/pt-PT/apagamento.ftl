@@ -77,6 +77,7 @@ erro-pasta-temporaria = não foi possível criar a pasta temporária: { $erro }
 erro-nao-aceitou = o disco não aceitou a escrita
 erro-fim-do-disco = fim do disco
 erro-unidade-em-uso = uma unidade deste disco está em uso e não foi possível bloqueá-la ({ $erro })
+erro-disco-em-uso-por = o disco está em uso por { $nomes } (um volume encriptado, LVM ou RAID): feche-o e tente novamente; nada foi desmontado
 erro-disco-desligado = o disco já não está ligado
 erro-lista-de-discos-mudou = a lista de discos mudou (foi ligado ou desligado algum disco); verifique a lista e escolha novamente
 erro-tamanho-do-disco = o Windows não indicou o tamanho do disco

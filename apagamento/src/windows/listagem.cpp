@@ -446,6 +446,47 @@ std::optional<PhysicalDrive> physical_drive(std::uint32_t numero) {
     return physical_drive(plataforma::live_system(), numero);
 }
 
+namespace {
+
+// A holder by the name its tools give it, and what kind of volume it is where the kernel says.
+std::string holder_shown(const SystemView& view, const std::string& name) {
+    const auto device = plataforma::block_device_by_name(view, name);
+    const std::string sys = device ? device->sys_path : "/sys/block/" + name;
+    const auto trimmed = [&](const std::string& file) {
+        auto text = view.read_file(sys + file);
+        std::string t = text ? *text : std::string();
+        while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
+        return t;
+    };
+    const std::string dm_name = trimmed("/dm/name");
+    const std::string uuid = trimmed("/dm/uuid");
+    std::string shown = dm_name.empty() ? name : dm_name;
+    if (uuid.starts_with("CRYPT-")) shown += " (LUKS)";
+    else if (uuid.starts_with("LVM-")) shown += " (LVM)";
+    else if (name.starts_with("md")) shown += " (RAID)";
+    return shown;
+}
+
+}  // namespace
+
+std::vector<std::string> disk_holders(const SystemView& view, std::uint32_t numero) {
+    const auto drive = physical_drive(view, numero);
+    if (!drive) return {};
+    const std::string disk = drive->path.substr(drive->path.rfind('/') + 1);
+    std::vector<std::string> below = plataforma::partition_names(view, disk);
+    below.push_back(disk);
+    std::vector<std::string> holders;
+    for (const auto& name : below)
+        for (const auto& h : plataforma::holder_names(view, name))
+            if (std::find(holders.begin(), holders.end(), h) == holders.end()) holders.push_back(h);
+    std::sort(holders.begin(), holders.end(), plataforma::natural_less);
+    std::vector<std::string> shown;
+    for (const auto& h : holders) shown.push_back(holder_shown(view, h));
+    return shown;
+}
+
+std::vector<std::string> disk_holders(std::uint32_t numero) { return disk_holders(plataforma::live_system(), numero); }
+
 void set_test_disks(std::vector<std::string> device_nodes) {
     const std::lock_guard lock(test_disks_mutex);
     test_disk_nodes() = std::move(device_nodes);

@@ -221,6 +221,20 @@ TEST(Dispositivos, DrivePathsAndLockableVolumesInOrder) {
                                         "/dev/sdc1", "/dev/loop0"}));
 }
 
+// Volumes built on a disk are named before anything of it is touched: LVM and LUKS by their
+// mapper names, RAID by its device.
+TEST(Dispositivos, HoldersOfADiskOrItsPartitionsAreNamed) {
+    std::map<std::string, std::vector<std::string>> by_disk;
+    for (std::uint32_t numero = 0; numero < 12; ++numero)
+        if (auto drive = physical_drive(espalhado(), numero)) by_disk[drive->path] = disk_holders(espalhado(), numero);
+    ASSERT_TRUE(by_disk.contains("/dev/sdb"));
+    EXPECT_EQ(by_disk["/dev/sdb"], (std::vector<std::string>{"sistema-raiz"}));  // dm-0 on sdb1
+    EXPECT_EQ(by_disk["/dev/sda"], (std::vector<std::string>{"md0 (RAID)"}));   // md0 on sda1 and sdc1
+    EXPECT_EQ(by_disk["/dev/sdc"], (std::vector<std::string>{"md0 (RAID)"}));
+    EXPECT_TRUE(by_disk["/dev/sdd"].empty());
+    EXPECT_TRUE(disk_holders(espalhado(), 99).empty());
+}
+
 // What the test driver's --disco-de-teste does to the list.
 class TestDisks {
 public:

@@ -1,5 +1,5 @@
 // The drive screens by the keyboard alone and through the accessibility tree, in the developer
-// preview: dialogs, radio groups, running and finished views.
+// preview: dialogs, radio groups, running and finished views, and how visible the focus is.
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { builtPage, clockOf, quiet, text } from './harness';
@@ -159,4 +159,91 @@ describe('by the keyboard alone', () => {
       await p.waitForSelector('.drow');
       expect(await focusIs(p, '.screen h1')).toBe(true);
     }));
+});
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+type Rgb = [number, number, number];
+const channel = (c: number) => {
+  const s = c / 255;
+  return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+};
+const luminance = ([r, g, b]: Rgb) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+const contrast = (a: Rgb, b: Rgb) => {
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x) as [number, number];
+  return (hi + 0.05) / (lo + 0.05);
+};
+
+/**
+ * The focused control's ring as drawn, and the colour it is drawn on: the backgrounds of the
+ * control's ancestors laid one over the other, as the browser paints them.
+ */
+function ringOf(sel: string) {
+  const el = document.querySelector<HTMLElement>(sel);
+  if (!el) throw new Error(`no ${sel}`);
+  el.focus();
+  const parse = (c: string) => (c.match(/[\d.]+/g) ?? []).map(Number);
+  const layers: number[][] = [];
+  for (let a = el.parentElement; a; a = a.parentElement) {
+    const c = parse(getComputedStyle(a).backgroundColor);
+    if ((c[3] ?? 1) > 0) layers.push(c);
+    if ((c[3] ?? 1) === 1) break;
+  }
+  let under = [255, 255, 255];
+  for (const [r = 0, g = 0, b = 0, alpha = 1] of layers.reverse()) {
+    under = [r * alpha + under[0]! * (1 - alpha), g * alpha + under[1]! * (1 - alpha), b * alpha + under[2]! * (1 - alpha)];
+  }
+  const s = getComputedStyle(el);
+  const ring = s.outlineStyle === 'solid' && parseFloat(s.outlineWidth) >= 2 ? parse(s.outlineColor) : null;
+  return { visible: el.matches(':focus-visible'), ring, alpha: ring?.[3] ?? 1, under };
+}
+
+/** A part's colour and the colour beside it: `of` on its own background, the parent's. */
+function pairOf([of, part]: [string, 'background' | 'inset']) {
+  const el = document.querySelector<HTMLElement>(of);
+  if (!el) throw new Error(`no ${of}`);
+  const parse = (c: string) => (c.match(/[\d.]+/g) ?? []).map(Number).slice(0, 3);
+  const s = getComputedStyle(el);
+  const own = part === 'background' ? parse(s.backgroundColor) : parse(s.boxShadow.match(/rgba?\([^)]*\)/)?.[0] ?? '');
+  let under: number[] = [];
+  for (let a = el.parentElement; a && under.length === 0; a = a.parentElement) {
+    const c = getComputedStyle(a).backgroundColor;
+    if (!c.startsWith('rgba(0, 0, 0, 0)')) under = parse(c);
+  }
+  return { own, under };
+}
+
+describe.each(['light', 'dark'] as const)('in the %s theme', (colorScheme) => {
+  const CONTROLS: Record<string, string[]> = {
+    '?tela=espaco': ['#comecar-espaco', '.disk[aria-checked="true"]', '.disk[aria-checked="false"]', '.opt[aria-checked="true"]', '.toggle', '.nav-b.on', '.tb-btn'],
+    '?tela=disco&admin': ['#comecar-disco', '.drow[aria-selected="true"]', '.dpanel .options:not(.tres) .opt', '.dpanel .consent', '.cab .btn-outline'],
+    '?tela=disco&admin&confirmar': ['.modal .btn-ghost', '.modal .dialogo-x'],
+  };
+
+  it.each(Object.entries(CONTROLS))('%s: every control focused by the keyboard shows a ring of 3:1 against what it is drawn on', (query, controls) =>
+    page.run(query, { colorScheme }, async ({ page: p }) => {
+      await p.waitForSelector(controls[0]!);
+      await p.keyboard.press('Shift'); // the keyboard was used last: a focus from here on is shown
+      for (const sel of controls) {
+        const { visible, ring, alpha, under } = await p.evaluate(ringOf, sel);
+        expect({ sel, visible, ring: ring !== null, alpha }).toEqual({ sel, visible: true, ring: true, alpha: 1 });
+        expect(contrast(ring!.slice(0, 3) as Rgb, under as Rgb), sel).toBeGreaterThanOrEqual(3);
+      }
+    }),
+  );
+
+  it('the switch off and the usage bar stand out 3:1 from their card, and the bar fill from its track', () =>
+    page.run('?tela=espaco', { colorScheme }, async ({ page: p }) => {
+      await p.waitForSelector('.disk .cap i');
+      expect(await p.locator('.toggle.on').count()).toBe(0);
+      const pairs: Array<[string, [string, 'background' | 'inset']]> = [
+        ['switch track', ['.toggle', 'background']],
+        ['usage bar edge', ['.disk .cap', 'inset']],
+        ['usage bar fill', ['.disk .cap i', 'background']],
+      ];
+      for (const [name, pair] of pairs) {
+        const { own, under } = await p.evaluate(pairOf, pair);
+        expect(contrast(own as Rgb, under as Rgb), name).toBeGreaterThanOrEqual(3);
+      }
+    }),
+  );
 });

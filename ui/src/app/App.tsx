@@ -3,7 +3,7 @@ import { useEffect, useState } from 'preact/hooks';
 import { loadLanguage, storeLanguage, storePlatform, type LanguageCode } from '../i18n';
 import { about as askAbout, setLanguage, startPlatform } from '../bridge/bridge';
 import type { About } from '../bridge/types';
-import { setPathStyle } from '../shared';
+import { Announcer, setPathStyle } from '../shared';
 import { NavRail } from './NavRail';
 import { DEFAULT_SCREENS, type ScreenComponents, type ScreenId } from './screens';
 import { applyTheme, effectiveDark, loadThemePreference, type ThemePreference } from './theme';
@@ -110,6 +110,7 @@ export function App({ telas = DEFAULT_SCREENS, inicio = 'arquivos' }: AppProps) 
       {certificateJob !== null && (
         <CertificatePanel trabalho={certificateJob} onFechar={() => setCertificateJob(null)} />
       )}
+      <Announcer />
     </div>
   );
 }

@@ -36,6 +36,7 @@ describe('CertificatePanel', () => {
     expect($<HTMLButtonElement>('.dialogo-x').disabled).toBe(true);
     expect($<HTMLButtonElement>('.dialogo-f .btn-ghost').disabled).toBe(true);
     click($('.modal'));
+    act(() => void $('#emp').dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true })));
     click($('.dialogo-f .link'));
     expect(onFechar).not.toHaveBeenCalled();
     expect(backend.openCertificates).toHaveBeenCalledTimes(1);
@@ -55,6 +56,8 @@ describe('CertificatePanel', () => {
 
     click($('.modal'));
     expect(onFechar).toHaveBeenCalledTimes(1);
+    act(() => void $('#emp').dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true })));
+    expect(onFechar).toHaveBeenCalledTimes(2);
   });
 
   it('says why the certificates folder could not be shown', async () => {

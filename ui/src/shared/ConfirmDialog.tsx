@@ -37,13 +37,9 @@ export function ConfirmDialog(props: ConfirmDialogProps) {
   const [ticked, setTicked] = useState(false);
   const [typed, setTyped] = useState('');
   const captured = useRef(alvo);
-  const input = useRef<HTMLInputElement>(null);
   const targetMoved = alvo !== captured.current;
   const confirmed = !targetMoved && (digitar ? typedConfirms(typed) : ticked);
 
-  useEffect(() => {
-    if (digitar) input.current?.focus();
-  }, []);
   useEffect(() => {
     if (targetMoved) onNao();
   }, [targetMoved]);
@@ -60,7 +56,6 @@ export function ConfirmDialog(props: ConfirmDialogProps) {
       <input
         id="digite"
         class="campo-in"
-        ref={input}
         value={typed}
         autoComplete="off"
         spellcheck={false}

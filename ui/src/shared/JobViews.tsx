@@ -1,8 +1,11 @@
 // The pieces every running and finished job shows alike: the percent with its status and Stop
 // above the bar, the result's head with its outcome icon, and the result's two buttons.
 import type { ComponentChildren } from 'preact';
+import { useEffect } from 'preact/hooks';
 import { uiText } from '../i18n';
+import { announce } from './announce';
 import { Icon, type IconName } from './Icon';
+import { focusNextHeading, useFocusOnMount } from './keyboard';
 
 export interface RunningTopProps {
   /** Unrounded; the big figure drops the fraction, the bar takes it whole. */
@@ -11,15 +14,19 @@ export interface RunningTopProps {
   estado: ComponentChildren;
   /** The muted line under it. */
   detalhe: ComponentChildren;
+  /** What the bar is read out as: the job's name and, with the percent, where it stands. */
+  nome: string;
+  valor: string;
   onParar: () => void;
 }
 
-export function RunningTop({ percent, estado, detalhe, onParar }: RunningTopProps) {
+export function RunningTop({ percent, estado, detalhe, nome, valor, onParar }: RunningTopProps) {
+  const whole = Math.floor(percent);
   return (
     <>
       <div class="teste-topo">
-        <div class="bigpct num">
-          {Math.floor(percent)}
+        <div class="bigpct num" aria-hidden="true">
+          {whole}
           <small>%</small>
         </div>
         <div class="teste-estado">
@@ -32,7 +39,16 @@ export function RunningTop({ percent, estado, detalhe, onParar }: RunningTopProp
           {uiText('parar')}
         </button>
       </div>
-      <div class="bar" style={{ marginTop: '12px' }}>
+      <div
+        class="bar"
+        style={{ marginTop: '12px' }}
+        role="progressbar"
+        aria-label={nome}
+        aria-valuemin={0}
+        aria-valuemax={100}
+        aria-valuenow={whole}
+        aria-valuetext={`${whole}% · ${valor}`}
+      >
         <i style={{ width: `${percent}%` }} />
       </div>
     </>
@@ -48,7 +64,10 @@ export interface ResultHeadProps {
   children?: ComponentChildren;
 }
 
+/** A result replaces the running view: its title takes the focus and its outcome is read out. */
 export function ResultHead({ success, eyebrow, titulo, lead, children }: ResultHeadProps) {
+  const heading = useFocusOnMount<HTMLHeadingElement>();
+  useEffect(() => announce(`${eyebrow}${uiText('dois-pontos')}${titulo}`), []);
   return (
     <div class="pronto-cab">
       <div class={success ? 'pronto-ic' : 'pronto-ic aviso'}>
@@ -56,7 +75,9 @@ export function ResultHead({ success, eyebrow, titulo, lead, children }: ResultH
       </div>
       <div>
         <p class="eyebrow">{eyebrow}</p>
-        <h1 class="h1">{titulo}</h1>
+        <h1 class="h1" ref={heading} tabIndex={-1}>
+          {titulo}
+        </h1>
         <p class="lead resumo">{lead}</p>
         {children}
       </div>
@@ -83,7 +104,14 @@ export function ResultActions({ certificado, onCertificado, icon, label, onClick
         <Icon icon="documentLines" size={16} />
         {certificado}
       </button>
-      <button type="button" class="btn btn-outline" onClick={onClick}>
+      <button
+        type="button"
+        class="btn btn-outline"
+        onClick={() => {
+          focusNextHeading();
+          onClick();
+        }}
+      >
         <Icon icon={icon} size={16} class={flip ? 'flip' : undefined} />
         {label}
       </button>

@@ -1,8 +1,9 @@
 // The dialog layout shared by the confirmation and the certificate panel.
 import type { ComponentChildren } from 'preact';
-import { useRef } from 'preact/hooks';
+import { useId, useRef } from 'preact/hooks';
 import { uiText } from '../i18n';
 import { Icon, type IconName } from './Icon';
+import { useDialogKeys } from './keyboard';
 
 export interface ModalCardProps {
   /** The card's own class: `confirma` or `certifica`. */
@@ -11,7 +12,7 @@ export interface ModalCardProps {
   texto: string;
   icon: IconName;
   perigo?: boolean;
-  /** Closing through the backdrop and the cross; absent while closing is not allowed. */
+  /** Closing through the backdrop, the cross and Escape; absent while closing is not allowed. */
   onFechar?: () => void;
   corpo: ComponentChildren;
   /** The item at the foot's start, and the action buttons at its end. */
@@ -26,12 +27,18 @@ export function ModalCard(props: ModalCardProps) {
   // though the browser reports it as a click on the backdrop.
   const pressed = useRef({ down: false, up: false });
   const onBackdrop = (e: MouseEvent) => e.target === e.currentTarget;
+  const layer = useRef<HTMLDivElement>(null);
+  const body = useRef<HTMLDivElement>(null);
+  useDialogKeys(layer, body, onFechar);
+  const describedBy = useId();
   return (
     <div
+      ref={layer}
       class="modal on"
       role="dialog"
       aria-modal="true"
       aria-label={titulo}
+      aria-describedby={describedBy}
       onMouseDown={(e) => (pressed.current = { down: onBackdrop(e), up: false })}
       onMouseUp={(e) => (pressed.current.up = onBackdrop(e))}
       onClick={(e) => {
@@ -49,7 +56,7 @@ export function ModalCard(props: ModalCardProps) {
             <h2 class="h3" style={{ margin: 0 }}>
               {titulo}
             </h2>
-            <p class="muted small" style={{ marginTop: '4px' }}>
+            <p id={describedBy} class="muted small" style={{ marginTop: '4px' }}>
               {texto}
             </p>
           </div>
@@ -63,7 +70,9 @@ export function ModalCard(props: ModalCardProps) {
             <Icon icon="cross" size={16} />
           </button>
         </div>
-        <div class="dialogo-corpo">{props.corpo}</div>
+        <div class="dialogo-corpo" ref={body}>
+          {props.corpo}
+        </div>
         <div class="dialogo-f">
           {props.rodape}
           <div class="end">{props.acoes}</div>

@@ -1,5 +1,6 @@
 // The frame every screen draws in: the stage-filling section, its scroll area and the column.
 import type { ComponentChildren } from 'preact';
+import { useFocusOnMount } from './keyboard';
 
 export interface ScreenFrameProps {
   children: ComponentChildren;
@@ -24,14 +25,19 @@ export interface ScreenHeadProps {
   eyebrow: string;
   titulo: string;
   lead?: string;
+  /** A view that takes the place of another (a running job): the title takes the focus. */
+  foco?: boolean;
 }
 
 /** Eyebrow, level-1 title and lead paragraph. */
-export function ScreenHead({ eyebrow, titulo, lead }: ScreenHeadProps) {
+export function ScreenHead({ eyebrow, titulo, lead, foco = false }: ScreenHeadProps) {
+  const heading = useFocusOnMount<HTMLHeadingElement>(foco);
   return (
     <>
       <p class="eyebrow">{eyebrow}</p>
-      <h1 class="h1">{titulo}</h1>
+      <h1 class="h1" ref={heading} tabIndex={-1}>
+        {titulo}
+      </h1>
       {lead !== undefined && <p class="lead">{lead}</p>}
     </>
   );

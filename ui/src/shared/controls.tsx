@@ -4,6 +4,7 @@ import { useEffect, useRef } from 'preact/hooks';
 import { uiText } from '../i18n';
 import type { EraseMethod } from '../bridge/types';
 import { Icon } from './Icon';
+import { rovingKeys, rovingTabIndex } from './keyboard';
 import { METHOD_TABLE, methodDescription, methodName } from './methods';
 
 /** A path or file name that reads left to right inside any text. */
@@ -46,17 +47,25 @@ export interface MethodChooserProps {
   onMudar: (metodo: EraseMethod) => void;
 }
 
+const METHODS = METHOD_TABLE.map(({ metodo }) => metodo);
+
 /** The three erase methods as a radio group of tiles; holds no state of its own. */
 export function MethodChooser({ valor, onMudar }: MethodChooserProps) {
   return (
-    <div class="options tres" role="radiogroup" aria-label={uiText('como-gravar')}>
-      {METHOD_TABLE.map(({ metodo }) => (
+    <div
+      class="options tres"
+      role="radiogroup"
+      aria-label={uiText('como-gravar')}
+      onKeyDown={rovingKeys(METHODS, valor as EraseMethod, onMudar)}
+    >
+      {METHODS.map((metodo) => (
         <button
           key={metodo}
           type="button"
           class="opt"
           role="radio"
           aria-checked={metodo === valor ? 'true' : 'false'}
+          tabIndex={rovingTabIndex(METHODS, valor as EraseMethod, metodo)}
           onClick={() => onMudar(metodo)}
         >
           <span class="radio">

@@ -6,3 +6,5 @@ export { METHOD_TABLE, methodName } from './methods';
 export { baseName, parentPath, uiList, setPathStyle, pathSeparator, systemName } from './paths';
 export { ScreenFrame, ScreenHead } from './ScreenFrame';
 export { RunningTop, ResultHead, ResultActions } from './JobViews';
+export { focusNextHeading, headingRef, rovingKeys, rovingTabIndex, useDialogKeys, useFocusOnMount } from './keyboard';
+export { announce, Announcer } from './announce';

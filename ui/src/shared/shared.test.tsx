@@ -3,9 +3,13 @@ import { act } from 'preact/test-utils';
 import { describe, expect, it, vi } from 'vitest';
 import { storeLanguage } from '../i18n';
 import { $, click, drag, root, show, type, useRoot } from '../testing/dom';
+import { Announcer } from './announce';
 import { ConfirmDialog, type ConfirmDialogProps } from './ConfirmDialog';
 import { ConsentCheck, MethodChooser } from './controls';
-import { methodName } from './methods';
+import { ResultHead, RunningTop } from './JobViews';
+import { METHOD_TABLE, methodName } from './methods';
+import { ModalCard } from './ModalCard';
+import { ScreenHead } from './ScreenFrame';
 import { baseName, parentPath, setPathStyle, uiList } from './paths';
 
 useRoot(() => {
@@ -87,15 +91,16 @@ describe('ConsentCheck and MethodChooser', () => {
   });
 });
 
+const props = (over: Partial<ConfirmDialogProps> = {}): ConfirmDialogProps => ({
+  titulo: 'Apagar?',
+  texto: 'Não tem volta.',
+  botao: 'Apagar o disco',
+  onSim: vi.fn(),
+  onNao: vi.fn(),
+  ...over,
+});
+
 describe('ConfirmDialog', () => {
-  const props = (over: Partial<ConfirmDialogProps> = {}): ConfirmDialogProps => ({
-    titulo: 'Apagar?',
-    texto: 'Não tem volta.',
-    botao: 'Apagar o disco',
-    onSim: vi.fn(),
-    onNao: vi.fn(),
-    ...over,
-  });
   const confirmButton = () => $<HTMLButtonElement>('.btn-perigo');
 
   it.each([
@@ -156,5 +161,157 @@ describe('ConfirmDialog', () => {
     expect(confirmButton().disabled).toBe(true);
     click(confirmButton());
     expect(p.onSim).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe('dialog keyboard', () => {
+  const tab = (shift = false) => {
+    const e = new KeyboardEvent('keydown', { key: 'Tab', shiftKey: shift, bubbles: true, cancelable: true });
+    act(() => void (document.activeElement ?? document.body).dispatchEvent(e));
+  };
+
+  /** A screen with the button that opens the dialog and the dialog beside its content. */
+  function Screen({ open, p }: { open: boolean; p: ConfirmDialogProps }) {
+    return (
+      <section>
+        <div class="scroll">
+          <button id="abre">abrir</button>
+        </div>
+        {open && <ConfirmDialog {...p} />}
+      </section>
+    );
+  }
+
+  it.each([
+    ['tick box', false, '.consent'],
+    ['typed word', true, '#digite'],
+  ])('%s: focus goes in, goes round inside, Escape only cancels, focus goes back to the opener', (_, digitar, first) => {
+    const p = props({ digitar });
+    show(<Screen open={false} p={p} />);
+    $<HTMLButtonElement>('#abre').focus();
+    show(<Screen open p={p} />);
+    expect(document.activeElement).toBe($(first));
+    expect($('.scroll').hasAttribute('inert')).toBe(true);
+
+    // Round at both ends: the close cross is first, the confirm button (disabled) is skipped.
+    if (digitar) type($<HTMLInputElement>('#digite'), 'APAGAR');
+    const cancelButton = $<HTMLButtonElement>('.btn-ghost');
+    const last = digitar ? $<HTMLButtonElement>('.btn-perigo') : cancelButton;
+    last.focus();
+    tab();
+    expect(document.activeElement).toBe($('.dialogo-x'));
+    tab(true);
+    expect(document.activeElement).toBe(last);
+
+    // Escape from anywhere in the dialog, the typed word matching: cancel, never confirm.
+    const e = key($(first), 'Escape');
+    expect(e.defaultPrevented).toBe(true);
+    expect(p.onNao).toHaveBeenCalledTimes(1);
+    expect(p.onSim).not.toHaveBeenCalled();
+
+    show(<Screen open={false} p={p} />);
+    expect(document.activeElement).toBe($('#abre'));
+    expect($('.scroll').hasAttribute('inert')).toBe(false);
+  });
+
+  it('leaves Escape to a text being composed', () => {
+    const p = props({ digitar: true });
+    show(<ConfirmDialog {...p} />);
+    act(() => void $('#digite').dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', isComposing: true, bubbles: true })));
+    expect(p.onNao).not.toHaveBeenCalled();
+  });
+
+  it('answers with the dialog on top only', () => {
+    const below = vi.fn();
+    const above = vi.fn();
+    const card = (id: string, onFechar: () => void) => (
+      <ModalCard kind="confirma" titulo={id} texto="" icon="cross" onFechar={onFechar} corpo={<input id={id} />} rodape={null} acoes={null} />
+    );
+    show(
+      <>
+        <div>{card('a', below)}</div>
+        <div>{card('b', above)}</div>
+      </>,
+    );
+    key($('#b'), 'Escape');
+    expect([below.mock.calls.length, above.mock.calls.length]).toEqual([0, 1]);
+  });
+});
+
+describe('radio groups by the arrow keys', () => {
+  const tiles = () => [...root.querySelectorAll<HTMLElement>('.opt')];
+  const state = () => tiles().map((b) => `${b.getAttribute('aria-checked')}/${b.tabIndex}`);
+
+  it.each([
+    // from, key, reading direction, chosen
+    ['aleatorio', 'ArrowRight', 'ltr', 'zeros'],
+    ['aleatorio', 'ArrowDown', 'ltr', 'zeros'],
+    ['aleatorio', 'ArrowLeft', 'ltr', 'tres_passagens'],
+    ['tres_passagens', 'ArrowRight', 'ltr', 'aleatorio'],
+    ['zeros', 'ArrowUp', 'ltr', 'aleatorio'],
+    ['aleatorio', 'ArrowLeft', 'rtl', 'zeros'],
+    ['zeros', 'ArrowRight', 'rtl', 'aleatorio'],
+    ['zeros', 'Home', 'ltr', 'aleatorio'],
+    ['zeros', 'End', 'ltr', 'tres_passagens'],
+    ['outro', 'ArrowDown', 'ltr', 'zeros'], // from the first tile, the one Tab reaches
+  ])('%s, %s (%s): chooses %s and takes the focus there', (from, k, dir, to) => {
+    let valor = from;
+    const onMudar = vi.fn((m: string) => (valor = m));
+    root.setAttribute('dir', dir);
+    show(<MethodChooser valor={valor} onMudar={onMudar} />);
+    const start = tiles().find((b) => b.tabIndex === 0) as HTMLElement;
+    start.focus();
+    const e = key(start, k);
+    expect(e.defaultPrevented).toBe(true);
+    expect(onMudar.mock.calls).toEqual([[to]]);
+    show(<MethodChooser valor={valor} onMudar={onMudar} />);
+    expect(document.activeElement).toBe(tiles()[METHOD_TABLE.findIndex((m) => m.metodo === to)]);
+  });
+
+  it('puts only the chosen tile in the tab order, the first when none is chosen, and lets other keys pass', () => {
+    const onMudar = vi.fn();
+    show(<MethodChooser valor="zeros" onMudar={onMudar} />);
+    expect(state()).toEqual(['false/-1', 'true/0', 'false/-1']);
+    show(<MethodChooser valor="outro" onMudar={onMudar} />);
+    expect(state()).toEqual(['false/0', 'false/-1', 'false/-1']);
+    expect(key(tiles()[0] as Element, 'a').defaultPrevented).toBe(false);
+    expect(key(tiles()[0] as Element, 'ArrowDown').defaultPrevented).toBe(true);
+    const withCtrl = new KeyboardEvent('keydown', { key: 'ArrowDown', ctrlKey: true, bubbles: true, cancelable: true });
+    act(() => void tiles()[0]?.dispatchEvent(withCtrl));
+    expect(onMudar).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe('views that replace each other', () => {
+  it('a result takes the focus on its title and reads its outcome out once, again for a new result', () => {
+    const result = (n: number) => (
+      <>
+        <Announcer />
+        <ResultHead key={n} success={false} eyebrow="Interrompido" titulo="Parou no meio" lead="..." />
+      </>
+    );
+    show(result(1));
+    expect(document.activeElement).toBe($('h1'));
+    const region = $('[aria-live="polite"]');
+    expect(region.getAttribute('role')).toBe('status');
+    expect(region.textContent).toBe('Interrompido: Parou no meio');
+    const first = region.firstElementChild;
+    show(result(2));
+    expect(region.textContent).toBe('Interrompido: Parou no meio');
+    expect(region.firstElementChild).not.toBe(first);
+  });
+
+  it('a running view shows its bar as a progress bar with its values, and its title takes the focus', () => {
+    show(
+      <>
+        <ScreenHead eyebrow="e" titulo="Apagando" foco />
+        <RunningTop percent={42.7} estado="a.txt" detalhe="" nome="Apagando" valor="1 GB de 2 GB" onParar={vi.fn()} />
+      </>,
+    );
+    expect(document.activeElement).toBe($('h1'));
+    const bar = $('[role="progressbar"]');
+    expect(
+      ['aria-label', 'aria-valuemin', 'aria-valuemax', 'aria-valuenow', 'aria-valuetext'].map((a) => bar.getAttribute(a)),
+    ).toEqual(['Apagando', '0', '100', '42', '42% · 1 GB de 2 GB']);
   });
 });

@@ -296,6 +296,7 @@ export function cutContent(page: Page): Promise<string[]> {
     const out: string[] = [];
     for (const el of document.querySelectorAll('body *')) {
       if (el.closest('svg') !== el && el.closest('svg')) continue;
+      if (el.closest('.sr-only')) continue; // read out, never shown
       const r = el.getBoundingClientRect();
       if (r.width === 0 || r.height === 0 || getComputedStyle(el).visibility === 'hidden') continue;
       let box = view;

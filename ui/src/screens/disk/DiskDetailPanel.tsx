@@ -2,7 +2,7 @@
 import { uiDuration, uiNumber, uiSize, uiText } from '../../i18n';
 import type { DiskInfo, EraseMethod, VerifyMode } from '../../bridge/types';
 import type { ScreenId } from '../../app/screens';
-import { ConsentCheck, ErrorBox, Icon, MethodChooser, uiList } from '../../shared';
+import { ConsentCheck, ErrorBox, Icon, MethodChooser, rovingKeys, rovingTabIndex, uiList } from '../../shared';
 import { blockReasonText, busText, diskEstimate, diskIcon, diskTypeText, isFlash } from './diskView';
 
 export interface DiskChoices {
@@ -118,10 +118,17 @@ const VERIFICATIONS: ReadonlyArray<{ valor: VerifyMode; nome: string; texto: () 
   { valor: 'completa', nome: 'conf-completa', texto: () => uiText('conf-completa-texto') },
 ];
 
+const MODES = VERIFICATIONS.map((v) => v.valor);
+
 /** How much to read back: spread samples, or the whole disk. */
 function VerificationChooser({ valor, onMudar }: { valor: VerifyMode; onMudar: (v: VerifyMode) => void }) {
   return (
-    <div class="options" role="radiogroup" aria-label={uiText('st-conferencia')}>
+    <div
+      class="options"
+      role="radiogroup"
+      aria-label={uiText('st-conferencia')}
+      onKeyDown={rovingKeys(MODES, valor, onMudar)}
+    >
       {VERIFICATIONS.map((v) => (
         <button
           key={v.valor}
@@ -129,6 +136,7 @@ function VerificationChooser({ valor, onMudar }: { valor: VerifyMode; onMudar: (
           class="opt"
           role="radio"
           aria-checked={v.valor === valor ? 'true' : 'false'}
+          tabIndex={rovingTabIndex(MODES, valor, v.valor)}
           onClick={() => onMudar(v.valor)}
         >
           <span class="radio">

@@ -28,17 +28,17 @@ export function DiskEraseProgressView({ disk, progress: p, onParar }: DiskEraseP
     ['st-tempo', uiDuration(p?.segundos ?? 0), false],
     ['st-erros', p ? uiNumber(p.erros) : '0', (p?.erros ?? 0) !== 0],
   ];
+  const titulo = uiText('disco-apagando', { modelo: disk.modelo });
+  const estado = p ? uiText('x-de-y', { x: uiSize(p.feitos), y: uiSize(p.total) }) : uiText('disco-travando');
   return (
     <ScreenFrame>
-      <ScreenHead
-        eyebrow={eyebrow}
-        titulo={uiText('disco-apagando', { modelo: disk.modelo })}
-        lead={uiText('disco-apagando-lead')}
-      />
+      <ScreenHead eyebrow={eyebrow} titulo={titulo} lead={uiText('disco-apagando-lead')} foco />
       <RunningTop
         percent={percent}
-        estado={p ? uiText('x-de-y', { x: uiSize(p.feitos), y: uiSize(p.total) }) : uiText('disco-travando')}
+        estado={estado}
         detalhe={detail}
+        nome={titulo}
+        valor={p ? `${eyebrow} · ${estado}` : estado}
         onParar={onParar}
       />
       <div class="stats">

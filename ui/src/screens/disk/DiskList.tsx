@@ -1,7 +1,7 @@
 // The disks the back end lists, one row each, erasable ones first as they come.
 import { uiSize, uiText } from '../../i18n';
 import type { DiskInfo } from '../../bridge/types';
-import { Icon, Spinner, uiList } from '../../shared';
+import { Icon, rovingKeys, rovingTabIndex, Spinner, uiList } from '../../shared';
 import { diskIcon, diskTypeText, rowChip } from './diskView';
 
 export interface DiskListProps {
@@ -11,8 +11,14 @@ export interface DiskListProps {
 }
 
 export function DiskList({ disks, selected, onEscolher }: DiskListProps) {
+  const numbers = disks?.map((d) => d.numero) ?? [];
   return (
-    <div class="card dlist" role="listbox" aria-label={uiText('discos')}>
+    <div
+      class="card dlist"
+      role="listbox"
+      aria-label={uiText('discos')}
+      onKeyDown={rovingKeys(numbers, selected, onEscolher)}
+    >
       {disks === null ? (
         <div class="vazio lendo">
           <Spinner size={22} />
@@ -29,6 +35,7 @@ export function DiskList({ disks, selected, onEscolher }: DiskListProps) {
               class="drow"
               role="option"
               aria-selected={d.numero === selected ? 'true' : 'false'}
+              tabIndex={rovingTabIndex(numbers, selected, d.numero)}
               onClick={() => onEscolher(d.numero)}
             >
               <span class={d.bloqueio === null ? 'ftype perigo' : 'ftype'}>

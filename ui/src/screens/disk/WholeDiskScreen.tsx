@@ -13,7 +13,7 @@ import {
 import { pressStartLater } from '../autoStart';
 import type { DiskAnswer, DiskInfo, DiskProgress } from '../../bridge/types';
 import type { WholeDiskScreenProps } from '../../app/screens';
-import { ConfirmDialog, Icon, ScreenFrame, uiList } from '../../shared';
+import { ConfirmDialog, headingRef, Icon, ScreenFrame, uiList } from '../../shared';
 import { DiskDetailPanel, type DiskChoices } from './DiskDetailPanel';
 import { DiskEraseProgressView } from './DiskEraseProgressView';
 import { DiskEraseResultView } from './DiskEraseResultView';
@@ -153,7 +153,9 @@ export function WholeDiskScreen({ admin, onOcupado, onCertificado, onIr }: Whole
       <div class="cab">
         <div>
           <p class="eyebrow">{uiText('disco-eyebrow')}</p>
-          <h1 class="h1">{uiText('disco-titulo')}</h1>
+          <h1 class="h1" ref={headingRef} tabIndex={-1}>
+            {uiText('disco-titulo')}
+          </h1>
           <p class="lead">{uiText('disco-lead')}</p>
         </div>
         <button type="button" class="btn btn-outline" onClick={readList}>

@@ -25,8 +25,15 @@ export function EraseProgressView({ progress: p, metodo, conferir, titulo, onPar
   ];
   return (
     <ScreenFrame>
-      <ScreenHead eyebrow={methodName(metodo)} titulo={titulo} lead={uiText('apagando-lead')} />
-      <RunningTop percent={percent} estado={current} detalhe={when} onParar={onParar} />
+      <ScreenHead eyebrow={methodName(metodo)} titulo={titulo} lead={uiText('apagando-lead')} foco />
+      <RunningTop
+        percent={percent}
+        estado={current}
+        detalhe={when}
+        nome={titulo}
+        valor={p ? uiText('x-de-y', { x: uiSize(p.feitos), y: uiSize(p.total) }) : uiText('comecando')}
+        onParar={onParar}
+      />
       <div class="stats">
         {figures.map(([label, shown]) => (
           <div key={label} class="stat">

@@ -8,10 +8,12 @@ import { driveIcon, kindChip, middleCut, usedPercent } from './freeSpaceView';
 export interface DriveCardProps {
   drive: VolumeInfo;
   selected: boolean;
+  /** Only one card of the group is in the tab order; the arrows move between them. */
+  tabIndex: 0 | -1;
   onEscolher: (letra: string) => void;
 }
 
-export function DriveCard({ drive, selected, onEscolher }: DriveCardProps) {
+export function DriveCard({ drive, selected, tabIndex, onEscolher }: DriveCardProps) {
   const chip = kindChip(drive);
   const label = drive.rotulo === '' ? uiText('sem-nome') : drive.rotulo;
   return (
@@ -20,6 +22,7 @@ export function DriveCard({ drive, selected, onEscolher }: DriveCardProps) {
       class="disk"
       role="radio"
       aria-checked={selected ? 'true' : 'false'}
+      tabIndex={tabIndex}
       onClick={() => onEscolher(drive.letra)}
     >
       <div class="disk-top">

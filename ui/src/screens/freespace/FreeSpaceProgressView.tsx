@@ -17,17 +17,22 @@ export function FreeSpaceProgressView({ letra, progress: p, onParar }: FreeSpace
     if (p.passagens > 1) detail = `${uiText('passagem-de', { n: p.passagem + 1, total: p.passagens })} · `;
     detail += uiIsolate(`${uiNumber(Math.round(p.velocidade))} MB/s`);
   }
+  const titulo = uiText('esp-gravando');
+  const estado = p ? uiText('x-de-y', { x: uiSize(p.gravados), y: uiSize(p.livre) }) : uiText('comecando');
   return (
     <ScreenFrame>
       <ScreenHead
         eyebrow={uiText('esp-de', { unidade: uiIsolate(letra) })}
-        titulo={uiText('esp-gravando')}
+        titulo={titulo}
         lead={uiText('esp-gravando-lead')}
+        foco
       />
       <RunningTop
         percent={percent}
-        estado={p ? uiText('x-de-y', { x: uiSize(p.gravados), y: uiSize(p.livre) }) : uiText('comecando')}
+        estado={estado}
         detalhe={detail}
+        nome={titulo}
+        valor={estado}
         onParar={onParar}
       />
     </ScreenFrame>

@@ -13,7 +13,17 @@ import {
 import { pressStartLater } from '../autoStart';
 import type { EraseMethod, FreeSpaceAnswer, SpaceProgress, VolumeInfo } from '../../bridge/types';
 import type { FreeSpaceScreenProps } from '../../app/screens';
-import { ConfirmDialog, ErrorBox, Icon, MethodChooser, ScreenFrame, ScreenHead, Spinner } from '../../shared';
+import {
+  ConfirmDialog,
+  ErrorBox,
+  Icon,
+  MethodChooser,
+  rovingKeys,
+  rovingTabIndex,
+  ScreenFrame,
+  ScreenHead,
+  Spinner,
+} from '../../shared';
 import { DriveCard } from './DriveCard';
 import { defaultLetter, estimateSeconds, middleCut } from './freeSpaceView';
 import { FreeSpaceProgressView } from './FreeSpaceProgressView';
@@ -128,6 +138,7 @@ export function FreeSpaceScreen({ admin, onOcupado, onCertificado }: FreeSpaceSc
   // A button's label does not wrap: a long mount point in it is cut in its middle.
   const buttonLetra = selected ? middleCut(selected.letra, BUTTON_LETRA, (t) => [...t].length) : '';
   const trimState: TrimState = selected && trim.letra === selected.letra ? trim.estado : 'nada';
+  const letters = drives?.map((d) => d.letra) ?? [];
 
   return (
     <ScreenFrame camada={dialog}>
@@ -138,9 +149,15 @@ export function FreeSpaceScreen({ admin, onOcupado, onCertificado }: FreeSpaceSc
         </div>
       )}
       {drives !== null && (
-        <div class="disks" role="radiogroup" aria-label={uiText('unidades')}>
+        <div class="disks" role="radiogroup" aria-label={uiText('unidades')} onKeyDown={rovingKeys(letters, letter, choose)}>
           {drives.map((d) => (
-            <DriveCard key={d.letra} drive={d} selected={d.letra === letter} onEscolher={choose} />
+            <DriveCard
+              key={d.letra}
+              drive={d}
+              selected={d.letra === letter}
+              tabIndex={rovingTabIndex(letters, letter, d.letra)}
+              onEscolher={choose}
+            />
           ))}
         </div>
       )}

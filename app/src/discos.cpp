@@ -58,10 +58,43 @@ std::optional<std::string> partition_shown_by_sysfs(const std::string& disk_node
     return std::nullopt;
 }
 
+// A file system the job unmounted, and the device to mount it from again.
+struct Unmounted {
+    plataforma::MountEntry was;
+    std::string device;
+};
+
+// The mounts of the volume at `path` now.
+std::vector<plataforma::MountEntry> mounts_of(DeviceHandle& volume, const std::string& path) {
+    const auto number = plataforma::block_device_number(volume);
+    std::vector<plataforma::MountEntry> found;
+    for (auto& m : plataforma::read_mounts(plataforma::live_system()))
+        if (m.source == path || (number && m.major == number->major && m.minor == number->minor))
+            found.push_back(std::move(m));
+    return found;
+}
+
+// A job refused part-way leaves the disk as it found it: what it unmounted is mounted back,
+// the last unmounted first (a mount inside another goes back after it). The locks must be
+// gone first, or the devices would still be claimed.
+void mount_back(std::vector<DeviceHandle>&& locked, std::vector<Unmounted>& unmounted) {
+    apagamento::close_handle_list(std::move(locked));
+    for (auto it = unmounted.rbegin(); it != unmounted.rend(); ++it) (void)plataforma::mount_again(it->was, it->device);
+    unmounted.clear();
+}
+
 // Every volume on disk `numero`, opened for reading and writing, locked and dismounted, in
-// the order locked: holders (LVM, LUKS, md) before the partitions they sit on.
-std::expected<std::vector<DeviceHandle>, CommandError> lock_volumes(std::uint32_t numero) {
+// the order locked: holders (LVM, LUKS, md) before the partitions they sit on. `unmounted`
+// gets what was unmounted on the way.
+std::expected<std::vector<DeviceHandle>, CommandError> lock_volumes(std::uint32_t numero, std::vector<Unmounted>& unmounted) {
     std::vector<DeviceHandle> locked;
+    const auto note_unmounted = [&](DeviceHandle& volume, const std::string& path,
+                                    const std::vector<plataforma::MountEntry>& before) {
+        const auto now = mounts_of(volume, path);
+        for (const auto& m : before)
+            if (std::none_of(now.begin(), now.end(), [&](const auto& n) { return n.mount_point == m.mount_point; }))
+                unmounted.push_back({m, path});
+    };
     for (const auto& path : apagamento::list_volume_devices()) {
         auto query = apagamento::open_device(path, 0);
         if (!query) continue;
@@ -70,21 +103,25 @@ std::expected<std::vector<DeviceHandle>, CommandError> lock_volumes(std::uint32_
         if (std::find(disks.begin(), disks.end(), numero) == disks.end()) continue;
         auto volume = apagamento::open_device(path, apagamento::kGenericRead | apagamento::kGenericWrite);
         if (!volume) {
-            apagamento::close_handle_list(std::move(locked));
+            mount_back(std::move(locked), unmounted);
             return std::unexpected(CommandError::abrir(volume.error().text()));
         }
+        const auto mounted = mounts_of(*volume, path);
         auto lock = apagamento::device_control(*volume, apagamento::kFsctlLockVolume, {});
         if (!lock) {
             // A plain unmount, which fails while a file stays open there: then the lock fails too.
             (void)apagamento::device_control(*volume, apagamento::kFsctlDismountVolume, {});
+            note_unmounted(*volume, path, mounted);
             lock = apagamento::device_control(*volume, apagamento::kFsctlLockVolume, {});
         }
         if (!lock) {
-            apagamento::close_handle_list(std::move(locked));
+            volume->close();
+            mount_back(std::move(locked), unmounted);
             return std::unexpected(CommandError::abrir(apagamento::localize(
                 apagamento::current_language(), "erro-unidade-em-uso", {{"erro", lock.error().text()}})));
         }
         (void)apagamento::device_control(*volume, apagamento::kFsctlDismountVolume, {});
+        note_unmounted(*volume, path, mounted);
         locked.push_back(std::move(*volume));
     }
     return locked;
@@ -224,17 +261,18 @@ std::expected<DiskErase, CommandError> disk_erase_task(std::shared_ptr<AppHandle
         return std::unexpected(CommandError::abrir(
             apagamento::localize(apagamento::current_language(), "erro-disco-em-uso-por", {{"nomes", names}})));
     }
-    auto volumes = lock_volumes(request.numero);
+    std::vector<Unmounted> unmounted;
+    auto volumes = lock_volumes(request.numero, unmounted);
     if (!volumes) return std::unexpected(volumes.error());
     auto disk = open_disk(request.numero, request.id);
     if (!disk) {
-        apagamento::close_handle_list(std::move(*volumes));
+        mount_back(std::move(*volumes), unmounted);
         return std::unexpected(disk.error());
     }
     const std::uint64_t length = disk_length(*disk, now->bytes);
     if (length == 0) {
         disk->close();
-        apagamento::close_handle_list(std::move(*volumes));
+        mount_back(std::move(*volumes), unmounted);
         return std::unexpected(fails_with("erro-tamanho-do-disco"));
     }
     apagamento::DiskTarget target;

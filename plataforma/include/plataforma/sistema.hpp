@@ -63,6 +63,7 @@ struct MountEntry {
     std::string fs_type;      // "ext4", "vfat", "fuseblk", …
     std::string source;       // "/dev/sda1", "tmpfs", "server:/export", … (escapes decoded)
     std::string options;      // the file system's own options: "rw,lowerdir=/a,upperdir=/b", …
+    std::string mount_options;  // this mount's own: "ro,nosuid,nodev,relatime", …
 };
 // Lines that cannot be read are skipped.
 [[nodiscard]] std::vector<MountEntry> parse_mountinfo(std::string_view text);
@@ -154,5 +155,10 @@ struct DiskFacts {
 
 // umount2(path, 0): a plain unmount, which fails while files stay open on it.
 [[nodiscard]] Result<void> unmount(std::string_view mount_point);
+
+// Mounts `device` again where `was` shows it was mounted, with that mount's options and the file
+// system's own. A file system served by a program (FUSE) cannot be mounted back this way:
+// Unsupported.
+[[nodiscard]] Result<void> mount_again(const MountEntry& was, std::string_view device);
 
 }  // namespace plataforma

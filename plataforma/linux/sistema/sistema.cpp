@@ -297,6 +297,7 @@ std::vector<MountEntry> parse_mountinfo(std::string_view text) {
             return;
         m.root = decode_octal_escapes(f[3]);
         m.mount_point = decode_octal_escapes(f[4]);
+        m.mount_options = decode_octal_escapes(f[5]);
         m.fs_type = decode_octal_escapes(dash[1]);
         m.source = decode_octal_escapes(dash[2]);
         if (f.end() - dash >= 4) m.options = decode_octal_escapes(dash[3]);
@@ -509,6 +510,45 @@ DiskFacts disk_facts(const SystemView& view, const BlockDevice& disk) {
     f.hidden = read_trimmed(view, s + "/hidden") == "1";
     f.bus = device_bus(disk);
     return f;
+}
+
+namespace {
+
+// The mount(2) flag of one of a mount's own options; 0 for those it does not set.
+unsigned long mount_flag(std::string_view option) {
+    static constexpr std::pair<std::string_view, unsigned long> flags[] = {
+        {"ro", MS_RDONLY},        {"nosuid", MS_NOSUID},         {"nodev", MS_NODEV},
+        {"noexec", MS_NOEXEC},    {"sync", MS_SYNCHRONOUS},      {"dirsync", MS_DIRSYNC},
+        {"noatime", MS_NOATIME},  {"nodiratime", MS_NODIRATIME}, {"relatime", MS_RELATIME},
+        {"strictatime", MS_STRICTATIME}, {"lazytime", MS_LAZYTIME}, {"nosymfollow", MS_NOSYMFOLLOW},
+    };
+    for (const auto& [name, flag] : flags)
+        if (option == name) return flag;
+    return 0;
+}
+
+}  // namespace
+
+Result<void> mount_again(const MountEntry& was, std::string_view device) {
+    if (was.fs_type.starts_with("fuse")) return std::unexpected(IoError::from_errno(ENOTSUP, "mount", was.mount_point));
+    unsigned long flags = 0;
+    for (std::string_view rest = was.mount_options; !rest.empty();) {
+        const auto comma = rest.find(',');
+        flags |= mount_flag(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    // The file system's own options, less the read-only state that the mount's flags carry.
+    std::string data;
+    for (std::string_view rest = was.options; !rest.empty();) {
+        const auto comma = rest.find(',');
+        const std::string_view option = rest.substr(0, comma);
+        if (option != "rw" && option != "ro") data += (data.empty() ? "" : ",") + std::string(option);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    const std::string source(device);
+    if (::mount(source.c_str(), was.mount_point.c_str(), was.fs_type.c_str(), flags, data.c_str()) != 0)
+        return std::unexpected(last_error("mount", was.mount_point));
+    return {};
 }
 
 Result<void> unmount(std::string_view mount_point) {

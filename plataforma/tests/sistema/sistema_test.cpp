@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "apoio/ambiente.hpp"
+#include "apoio/montagem.hpp"
 #include "plataforma/sistema.hpp"
 
 namespace plataforma {
@@ -28,6 +30,7 @@ TEST(Mountinfo, FieldsEscapesOptionalTagsAndBrokenLines) {
     EXPECT_EQ(mounts[0].fs_type, "ext4");
     EXPECT_EQ(mounts[0].source, "/dev/vda");
     EXPECT_EQ(mounts[0].options, "rw,discard");
+    EXPECT_EQ(mounts[0].mount_options, "rw,relatime");
     EXPECT_EQ(mounts[1].root, "/sub dir");
     EXPECT_EQ(mounts[1].mount_point, "/media/u/MEU PEN");
     EXPECT_EQ(mounts[1].fs_type, "vfat");
@@ -37,6 +40,32 @@ TEST(Mountinfo, FieldsEscapesOptionalTagsAndBrokenLines) {
     EXPECT_EQ(mounts[3].root, "/@home");
     EXPECT_EQ(mounts[3].source, "/dev/sda2");
     EXPECT_EQ(mounts[3].options, "rw,subvol=/@home");
+}
+
+// A file system unmounted on the way to a refusal goes back where it was, as it was mounted.
+TEST(Mountinfo, AnUnmountedFileSystemIsMountedAgainAsItWas) {
+    apoio::TempDir dir;
+    auto drive = apoio::Montagem::loop(dir.path(), 16, "mkfs.ext4 -q -F", "ro,noexec,nodev");
+    if (!drive.ready()) GTEST_SKIP() << drive.why();
+    const auto find = [&]() -> std::optional<MountEntry> {
+        for (const auto& m : read_mounts(live_system()))
+            if (m.mount_point == drive.point().string()) return m;
+        return std::nullopt;
+    };
+    const auto before = find();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(unmount(before->mount_point));
+    ASSERT_FALSE(find());
+    ASSERT_TRUE(mount_again(*before, drive.device()));
+    const auto after = find();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->mount_options, before->mount_options);
+    EXPECT_EQ(after->fs_type, "ext4");
+    EXPECT_EQ(after->source, drive.device());
+
+    MountEntry fuse = *before;
+    fuse.fs_type = "fuseblk";
+    EXPECT_EQ(mount_again(fuse, drive.device()).error().kind(), ErrorKind::Unsupported);
 }
 
 TEST(Swaps, HeaderSkippedKindsAndEscapes) {

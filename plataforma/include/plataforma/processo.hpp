@@ -22,6 +22,10 @@ namespace plataforma {
 // when it is not set. An empty value is a set value.
 [[nodiscard]] std::optional<std::string> environment_variable(std::string_view name);
 
+// Sets an environment variable for this process and the programs it starts; only at start-up,
+// before any other thread exists.
+[[nodiscard]] Result<void> set_environment_variable(const std::string& name, const std::string& value);
+
 // An environment variable that names a folder: unset, empty and relative values all count as
 // unset (the XDG rule), so a folder taken from one is always absolute.
 [[nodiscard]] std::optional<std::string> folder_variable(std::string_view name);

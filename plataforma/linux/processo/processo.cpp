@@ -35,6 +35,11 @@ std::optional<std::string> environment_variable(std::string_view name) {
     return std::string(value);
 }
 
+Result<void> set_environment_variable(const std::string& name, const std::string& value) {
+    if (setenv(name.c_str(), value.c_str(), 1) != 0) return std::unexpected(last_error("setenv", name));
+    return {};
+}
+
 std::optional<std::string> folder_variable(std::string_view name) {
     auto value = environment_variable(name);
     if (!value || !value->starts_with('/')) return std::nullopt;

@@ -134,6 +134,8 @@ std::shared_ptr<ProgramStarter> replace_program_starter(std::shared_ptr<ProgramS
 // replacing an existing one (which then gets `mode` too); a link in its place is refused.
 // Under pkexec the file is given to the user who asked for the elevation.
 [[nodiscard]] Result<void> write_whole_file(const std::string& path, std::string_view bytes, unsigned mode);
+// The same for a file that must not exist yet: anything already at `path` fails it (EEXIST).
+[[nodiscard]] Result<void> create_whole_file(const std::string& path, std::string_view bytes, unsigned mode);
 
 // ---- threads and the end of the process -----------------------------------------------
 

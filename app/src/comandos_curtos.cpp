@@ -31,7 +31,7 @@ std::filesystem::path certificates_folder() { return app_data_folder() / "certif
 // Opens `target` with the desktop's opener, not waiting for it; the rejection text when it
 // cannot be started.
 std::optional<std::string> open_with_desktop(const std::string& target) {
-    if (auto started = plataforma::start_program(kOpener, {target}); !started) return started.error().text();
+    if (auto started = plataforma::start_program(kOpener, {target}); !started) return apagamento::io_error_message(started.error());
     return std::nullopt;
 }
 
@@ -111,14 +111,14 @@ void abrir_recuperacao(Call& call) {
 
 void abrir_certificados(Call& call) {
     const std::string folder = certificates_folder().string();
-    if (auto made = plataforma::create_folders(folder, 0700); !made) return call.responder.reject_text(made.error().text());
+    if (auto made = plataforma::create_folders(folder, 0700); !made) return call.responder.reject_text(apagamento::io_error_message(made.error()));
     if (auto failure = open_with_desktop(folder)) return call.responder.reject_text(*failure);
     call.responder.answer("null");
 }
 
 void reabrir_como_admin(Call& call) {
     const auto program = plataforma::own_program_path();
-    if (!program) return call.responder.reject_text(program.error().text());
+    if (!program) return call.responder.reject_text(apagamento::io_error_message(program.error()));
     // pkexec runs the program itself, so the password dialog names it; polkit's action for it
     // is found by its path.
     std::vector<std::string> argv = {*program};

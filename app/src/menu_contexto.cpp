@@ -309,7 +309,7 @@ void menu_contexto(Call& call) {
     if (!ligar) return call.responder.reject_text(ligar.error());
     if (*ligar) {
         if (auto written = write_entries_for_current_language(); !written)
-            return call.responder.reject_text(written.error().text());
+            return call.responder.reject_text(apagamento::io_error_message(written.error()));
     } else if (const auto folders = menu_folders()) {
         remove_menu_entries(menu_record_path(), *folders);
     }

@@ -119,7 +119,7 @@ TEST_F(Commands, AbrirLinkOpensOnlyTheMakersAddresses) {
     }
     starter.recorder->fail_start = true;
     const auto failed = answer_of(application, "abrir_link", Json{{"url", first}});
-    EXPECT_EQ(failed, rejected_text(plataforma::IoError::from_errno(ENOENT).text()));
+    EXPECT_EQ(failed, rejected_text(apagamento::localize_plain("erro-nao-existe")));
 }
 
 TEST_F(Commands, FoldersAndSettingsThatHaveNoCounterpartHere) {
@@ -138,7 +138,7 @@ TEST_F(Commands, FoldersAndSettingsThatHaveNoCounterpartHere) {
     EnvVar blocked("APPDATA", (data.path() / "blocked").c_str());
     const auto s = answer_of(application, "abrir_certificados");
     EXPECT_EQ(s.kind, app::Settlement::Kind::Rejection);
-    EXPECT_NE(s.json.find("(os error"), std::string::npos) << s.json;
+    EXPECT_EQ(s, rejected_text(apagamento::localize_plain("erro-nao-existe")));
 }
 
 TEST_F(Commands, ReabrirComoAdminEndsTheProgramOnlyWhenTheElevationStarted) {

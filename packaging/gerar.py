@@ -51,20 +51,22 @@ def desktop_entry(texts, program):
         "Terminal=false",
         "Categories=Utility;System;",
         "Keywords=erase;wipe;secure;delete;disk;certificate;",
-        f"StartupWMClass=velmora",
+        "StartupWMClass=velmora",
         "StartupNotify=true",
         "",
     ]
     return "\n".join(lines)
 
 
-def metainfo(texts):
-    def translated(tag, key, indent):
-        out = [f"{indent}<{tag}>{escape(texts['en'][key])}</{tag}>"]
-        out += [f"{indent}<{tag} xml:lang={quoteattr(locale)}>{escape(texts[code][key])}</{tag}>"
-                for code, locale in LANGUAGES if code != "en"]
-        return out
+def translated(texts, tag, key, indent):
+    """An XML element in English, then one per other language."""
+    out = [f"{indent}<{tag}>{escape(texts['en'][key])}</{tag}>"]
+    out += [f"{indent}<{tag} xml:lang={quoteattr(locale)}>{escape(texts[code][key])}</{tag}>"
+            for code, locale in LANGUAGES if code != "en"]
+    return out
 
+
+def metainfo(texts):
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              '<component type="desktop-application">',
              f"  <id>{IDENTIFIER}</id>",
@@ -72,9 +74,9 @@ def metainfo(texts):
              "  <project_license>LicenseRef-proprietary</project_license>",
              "  <name>Velmora</name>",
              "  <developer_name>Orvane</developer_name>"]
-    lines += translated("summary", "comentario", "  ")
+    lines += translated(texts, "summary", "comentario", "  ")
     lines += ["  <description>"]
-    lines += translated("p", "descricao", "    ")
+    lines += translated(texts, "p", "descricao", "    ")
     lines += ["  </description>",
               f'  <launchable type="desktop-id">{IDENTIFIER}.desktop</launchable>',
               "  <categories>",
@@ -89,12 +91,6 @@ def metainfo(texts):
 
 
 def policy(texts, program):
-    def translated(tag, key):
-        out = [f"    <{tag}>{escape(texts['en'][key])}</{tag}>"]
-        out += [f"    <{tag} xml:lang={quoteattr(locale)}>{escape(texts[code][key])}</{tag}>"
-                for code, locale in LANGUAGES if code != "en"]
-        return out
-
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              '<!DOCTYPE policyconfig PUBLIC "-//freedesktop//DTD PolicyKit Policy Configuration 1.0//EN"',
              ' "http://www.freedesktop.org/standards/PolicyKit/1/policyconfig.dtd">',
@@ -102,8 +98,8 @@ def policy(texts, program):
              "  <vendor>Orvane</vendor>",
              f"  <icon_name>{IDENTIFIER}</icon_name>",
              f'  <action id="{ACTION}">']
-    lines += translated("description", "polkit-descricao")
-    lines += translated("message", "polkit-mensagem")
+    lines += translated(texts, "description", "polkit-descricao", "    ")
+    lines += translated(texts, "message", "polkit-mensagem", "    ")
     # The password is asked once and kept for the session's few minutes, as for other tools.
     lines += ["    <defaults>",
               "      <allow_any>auth_admin_keep</allow_any>",
@@ -124,6 +120,9 @@ def main():
     source, output, program = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3]
     if not program.startswith("/"):
         sys.exit("the program's path must be absolute: " + program)
+    # Exec and TryExec carry the path unquoted: a prefix that would need quoting is refused.
+    if any(c in program for c in " \t\n\"'\\`$%;=<>|&*?#()[]{}~"):
+        sys.exit("install to a prefix without spaces or special characters: " + program)
     texts = {code: read_texts(source / f"{code}.ftl") for code, _ in LANGUAGES}
     output.mkdir(parents=True, exist_ok=True)
     for name, content in [(f"{IDENTIFIER}.desktop", desktop_entry(texts, program)),

@@ -182,14 +182,26 @@ std::vector<Recorded> recorded_entries(const std::string& record, const MenuFold
     return entries;
 }
 
+// A record written before hashes were kept lists paths alone: such an entry is the program's only
+// while it holds exactly what this program writes there in one of the nine languages.
+bool written_by_this_program(const std::string& path, const std::string& content, const MenuFolders& folders) {
+    const auto program = plataforma::own_program_path();
+    if (!program) return false;
+    for (const auto code : apagamento::kLanguageCodes)
+        for (const auto& e : menu_entries(folders, *program, apagamento::localize(code, "menu-contexto", {})))
+            if (e.path == path && e.content == content) return true;
+    return false;
+}
+
 // Whether the entry is still a file holding exactly what was written (not edited, replaced or
 // swapped for a link or a folder since).
-bool still_as_written(const Recorded& entry) {
-    if (entry.hash.empty()) return false;
+bool still_as_written(const Recorded& entry, const MenuFolders& folders) {
     const auto status = plataforma::path_status(entry.path);
     if (!status || !status->regular) return false;
     const auto content = plataforma::live_system().read_file(entry.path);
-    return content && content_hash(*content) == entry.hash;
+    if (!content) return false;
+    if (entry.hash.empty()) return written_by_this_program(entry.path, *content, folders);
+    return content_hash(*content) == entry.hash;
 }
 
 // Removes the file at `path` (a link is removed itself, never followed).
@@ -270,7 +282,7 @@ plataforma::Result<void> install_menu_entries(const std::vector<MenuEntry>& entr
 
 void remove_menu_entries(const std::string& record, const MenuFolders& folders) {
     for (const auto& entry : recorded_entries(record, folders))
-        if (still_as_written(entry)) remove_file(entry.path);
+        if (still_as_written(entry, folders)) remove_file(entry.path);
     remove_file(record);
 }
 

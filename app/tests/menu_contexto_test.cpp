@@ -266,6 +266,33 @@ TEST(MenuEntries, SwitchingOnLeavesFilesItDidNotWriteAndTheirFileManagerWithoutA
     EXPECT_FALSE(app::menu_entries_in_place(record, folders));
 }
 
+TEST(MenuEntries, ARecordWithoutHashesRemovesOnlyEntriesAsThisProgramWritesThem) {
+    LanguageScope language;
+    TempDir dir;
+    const auto folders = folders_in(dir);
+    const std::string record = (dir.path() / "record").string();
+    // Entries written in German by this very program, listed by path alone, as records were.
+    const auto entries = app::menu_entries(folders, plataforma::own_program_path().value(),
+                                           apagamento::localize("de", "menu-contexto"));
+    std::string paths;
+    for (const auto& e : entries) {
+        write_file(e.path, e.content);
+        paths += e.path + std::string(1, '\0');
+    }
+    const std::string service = folders.dolphin_servicemenus + "/velmora.desktop";
+    write_file(service, read_file(service) + "# mine\n");
+    write_file(record, paths);
+
+    app::remove_menu_entries(record, folders);
+    for (const auto& e : entries) {
+        if (e.path != service) {
+            EXPECT_FALSE(fs::exists(e.path)) << e.path;
+        }
+    }
+    EXPECT_NE(read_file(service).find("# mine"), std::string::npos);
+    EXPECT_FALSE(fs::exists(record));
+}
+
 TEST(MenuEntries, TheCommandWritesRelabelsReportsAndRemovesThem) {
     LanguageScope language;
     TempDir dir;

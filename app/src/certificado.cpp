@@ -56,12 +56,12 @@ void certificado(Call& call) {
     // Certificates name the user's jobs and machine: only the user may read them.
     const auto folder = app_data_folder() / "certificados";
     if (auto made = plataforma::create_folders(folder.string(), 0700); !made)
-        return call.responder.reject_text(made.error().text());
+        return call.responder.reject_text(apagamento::io_error_message(made.error()));
     std::string code = certificate.code;
     std::erase(code, '-');
     const auto path = folder / ("certificado-" + code + "-" + std::to_string(emitido) + ".html");
     if (auto written = plataforma::write_whole_file(path.string(), certificate.page, 0600); !written)
-        return call.responder.reject_text(written.error().text());
+        return call.responder.reject_text(apagamento::io_error_message(written.error()));
     // Whether the page opens is the desktop's business; the file is written either way.
     (void)plataforma::start_program("xdg-open", {path.string()});
     call.responder.answer(quote_lossy(path.string()));

@@ -31,7 +31,7 @@ std::filesystem::path certificates_folder() { return app_data_folder() / "certif
 // Opens `target` with the desktop's opener, not waiting for it; the rejection text when it
 // cannot be started.
 std::optional<std::string> open_with_desktop(const std::string& target) {
-    if (auto started = plataforma::start_program(kOpener, {target}); !started) return started.error().text();
+    if (auto started = plataforma::start_program(kOpener, {target}); !started) return apagamento::io_error_message(started.error());
     return std::nullopt;
 }
 
@@ -111,28 +111,18 @@ void abrir_recuperacao(Call& call) {
 
 void abrir_certificados(Call& call) {
     const std::string folder = certificates_folder().string();
-    if (auto made = plataforma::create_folders(folder, 0700); !made) return call.responder.reject_text(made.error().text());
+    if (auto made = plataforma::create_folders(folder, 0700); !made) return call.responder.reject_text(apagamento::io_error_message(made.error()));
     if (auto failure = open_with_desktop(folder)) return call.responder.reject_text(*failure);
     call.responder.answer("null");
 }
 
 void reabrir_como_admin(Call& call) {
     const auto program = plataforma::own_program_path();
-    if (!program) return call.responder.reject_text(program.error().text());
-    // pkexec clears the environment; the new copy needs the display and the language to open
-    // its window as this one did. It gets no command-line arguments. The user's runtime folder
-    // is not handed over (root would make files there the user cannot remove): a Wayland
-    // display named inside it is handed over by its full path instead.
-    std::vector<std::string> argv = {"/usr/bin/env"};
-    for (const char* name : {"DISPLAY", "XAUTHORITY", "VELMORA_IDIOMA", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (auto value = plataforma::environment_variable(name)) argv.push_back(std::string(name) + "=" + *value);
-    }
-    if (auto wayland = plataforma::environment_variable("WAYLAND_DISPLAY"); wayland && !wayland->empty()) {
-        const auto runtime = plataforma::environment_variable("XDG_RUNTIME_DIR");
-        if (!wayland->starts_with('/') && runtime && !runtime->empty()) *wayland = *runtime + "/" + *wayland;
-        argv.push_back("WAYLAND_DISPLAY=" + *wayland);
-    }
-    argv.push_back(*program);
+    if (!program) return call.responder.reject_text(apagamento::io_error_message(program.error()));
+    // pkexec runs the program itself, so the password dialog names it; polkit's action for it
+    // is found by its path.
+    std::vector<std::string> argv = {*program};
+    for (auto& argument : elevated_copy_arguments()) argv.push_back(std::move(argument));
     const auto elevated = plataforma::start_elevated(argv);
     if (!elevated || *elevated != plataforma::Elevation::Started)
         return call.responder.reject_text(apagamento::localize_plain("erro-admin-recusado"));

@@ -104,7 +104,7 @@ std::expected<std::vector<DeviceHandle>, CommandError> lock_volumes(std::uint32_
         auto volume = apagamento::open_device(path, apagamento::kGenericRead | apagamento::kGenericWrite);
         if (!volume) {
             mount_back(std::move(locked), unmounted);
-            return std::unexpected(CommandError::abrir(volume.error().text()));
+            return std::unexpected(CommandError::abrir(apagamento::io_error_message(volume.error())));
         }
         const auto mounted = mounts_of(*volume, path);
         auto lock = apagamento::device_control(*volume, apagamento::kFsctlLockVolume, {});
@@ -118,7 +118,7 @@ std::expected<std::vector<DeviceHandle>, CommandError> lock_volumes(std::uint32_
             volume->close();
             mount_back(std::move(locked), unmounted);
             return std::unexpected(CommandError::abrir(apagamento::localize(
-                apagamento::current_language(), "erro-unidade-em-uso", {{"erro", lock.error().text()}})));
+                apagamento::current_language(), "erro-unidade-em-uso", {{"erro", apagamento::io_error_message(lock.error())}})));
         }
         (void)apagamento::device_control(*volume, apagamento::kFsctlDismountVolume, {});
         note_unmounted(*volume, path, mounted);
@@ -136,7 +136,7 @@ std::expected<DeviceHandle, CommandError> open_disk(std::uint32_t numero, const 
     if (drive->id != id) return std::unexpected(fails_with("erro-lista-de-discos-mudou"));
     auto disk = plataforma::open_block_device(drive->path, plataforma::BlockAccess::ReadWrite,
                                               plataforma::BlockSharing::Exclusive, plataforma::BlockCaching::Direct);
-    if (!disk) return std::unexpected(CommandError::abrir(disk.error().text()));
+    if (!disk) return std::unexpected(CommandError::abrir(apagamento::io_error_message(disk.error())));
     const auto number = plataforma::block_device_number(*disk);
     if (!number || *number != drive->number) return std::unexpected(fails_with("erro-lista-de-discos-mudou"));
     return std::move(*disk);
@@ -199,8 +199,10 @@ std::string partition_script(std::uint64_t listed_bytes) {
 
 Preparation prepare_erased_disk(std::uint32_t numero, const std::string& id, std::uint64_t listed_bytes) {
     const auto failed = [](std::string text) { return Preparation{false, false, lossy_utf8(text)}; };
-    const auto tool_failed = [&](const std::string& err) {
-        return failed(last_telling_line(err).value_or(apagamento::localize_plain("erro-diskpart")));
+    // What the tool said last follows, untranslated, the step it failed in.
+    const auto tool_failed = [&](std::string_view step, const std::string& err) {
+        const auto said = last_telling_line(err);
+        return failed(said ? apagamento::message_with_detail(step, *said) : apagamento::localize_plain("erro-diskpart"));
     };
     const DiskSystem system = current_disk_system();
     const auto disks = system.list_disks();
@@ -210,16 +212,16 @@ Preparation prepare_erased_disk(std::uint32_t numero, const std::string& id, std
     const auto drive = apagamento::physical_drive(numero);
     if (!drive) return failed(apagamento::localize_plain("erro-disco-desligado"));
     auto handle = plataforma::open_block_device(drive->path, plataforma::BlockAccess::Query);
-    if (!handle) return failed(handle.error().text());
+    if (!handle) return failed(apagamento::io_error_message(handle.error()));
     if (drive->id != id || plataforma::block_device_number(*handle) != drive->number)
         return failed(apagamento::localize_plain("erro-preparar-lista-mudou"));
 
     const auto table = plataforma::run_program("sfdisk", {drive->path}, partition_script(listed_bytes));
-    if (!table) return failed(table.error().text());
+    if (!table) return failed(apagamento::io_error_message(table.error()));
     if (table->exit_code != 0) {
         // sfdisk can fail after writing the table (the kernel refusing to read it again): what
         // the certificate says of the disk comes from the disk.
-        Preparation outcome = tool_failed(table->err);
+        Preparation outcome = tool_failed("erro-tabela-particoes", table->err);
         outcome.tabela = has_partition_table(drive->path);
         return outcome;
     }
@@ -232,10 +234,10 @@ Preparation prepare_erased_disk(std::uint32_t numero, const std::string& id, std
         return p;
     };
     const auto partition = system.new_partition(drive->path);
-    if (!partition) return with_table(tool_failed(table->err));
+    if (!partition) return with_table(tool_failed("erro-reler-particoes", table->err));
     const auto format = plataforma::run_program("mkfs.exfat", {"-L", "DISCO", *partition});
-    if (!format) return with_table(failed(format.error().text()));
-    if (format->exit_code != 0) return with_table(tool_failed(format->err));
+    if (!format) return with_table(failed(apagamento::io_error_message(format.error())));
+    if (format->exit_code != 0) return with_table(tool_failed("erro-formatar", format->err));
     return {true, true, std::nullopt};
 }
 

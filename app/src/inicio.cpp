@@ -1,5 +1,6 @@
 // Start-up in its fixed order, and the second start.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -18,7 +19,47 @@ std::string locale_language(std::string_view value) {
     return std::string(value.substr(0, end));
 }
 
+// What the elevated copy is handed: its display and its language, nothing else.
+constexpr std::string_view kHandedVariables[] = {"DISPLAY",  "XAUTHORITY",  "WAYLAND_DISPLAY", "VELMORA_IDIOMA",
+                                                 "LANGUAGE", "LC_ALL",      "LC_MESSAGES",     "LANG"};
+
+bool handed_variable(std::string_view name) {
+    return std::find(std::begin(kHandedVariables), std::end(kHandedVariables), name) != std::end(kHandedVariables);
+}
+
 }  // namespace
+
+std::vector<std::string> elevated_copy_arguments() {
+    // The user's runtime folder is not handed over (root would make files there the user
+    // cannot remove): a Wayland display named inside it goes by its full path instead. The new
+    // copy gets no other arguments.
+    std::vector<std::string> arguments;
+    for (const auto name : kHandedVariables) {
+        auto value = plataforma::environment_variable(name);
+        if (!value) continue;
+        if (name == "WAYLAND_DISPLAY") {
+            if (value->empty()) continue;
+            const auto runtime = plataforma::environment_variable("XDG_RUNTIME_DIR");
+            if (!value->starts_with('/') && runtime && !runtime->empty()) *value = *runtime + "/" + *value;
+        }
+        arguments.emplace_back(kHandedVariableOption);
+        arguments.push_back(std::string(name) + "=" + *value);
+    }
+    return arguments;
+}
+
+std::vector<std::string> take_handed_variables(std::vector<std::string> arguments) {
+    std::size_t at = 1;
+    while (at + 1 < arguments.size() && arguments[at] == kHandedVariableOption) {
+        const std::string& pair = arguments[at + 1];
+        const auto equals = pair.find('=');
+        if (equals == std::string::npos || !handed_variable(std::string_view(pair).substr(0, equals))) break;
+        (void)plataforma::set_environment_variable(pair.substr(0, equals), pair.substr(equals + 1));
+        at += 2;
+    }
+    if (at > 1) arguments.erase(arguments.begin() + 1, arguments.begin() + static_cast<std::ptrdiff_t>(at));
+    return arguments;
+}
 
 std::string requested_language_tag() {
     if (auto own = plataforma::environment_variable("VELMORA_IDIOMA");

@@ -7,6 +7,11 @@
 #include "shell/gtk_shell.hpp"
 
 int main(int argc, char** argv) {
-    shell::GtkShell shell(argc, argv);
-    app::app_main(shell, std::vector<std::string>(argv, argv + argc));
+    // An elevated copy's display and language, before GTK or the language look at them.
+    auto arguments = app::take_handed_variables(std::vector<std::string>(argv, argv + argc));
+    std::vector<char*> words;
+    for (auto& argument : arguments) words.push_back(argument.data());
+    words.push_back(nullptr);
+    shell::GtkShell shell(static_cast<int>(arguments.size()), words.data());
+    app::app_main(shell, arguments);
 }

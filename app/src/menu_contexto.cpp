@@ -1,5 +1,8 @@
 #include "app/menu_contexto.hpp"
 
+#include <openssl/evp.h>
+
+#include <array>
 #include <cerrno>
 
 #include "apagamento/idioma.hpp"
@@ -134,18 +137,71 @@ bool in_menu_folder(const std::string& path, const MenuFolders& folders) {
            folder == folders.dolphin_servicemenus;
 }
 
-std::vector<std::string> recorded_entries(const std::string& record, const MenuFolders& folders) {
+// The SHA-256 of an entry's content, in lower-case hexadecimal.
+std::string content_hash(std::string_view bytes) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) return {};
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+constexpr std::size_t kHashLength = 64;
+
+// One line of the record: what was written, by the hash of its content, and where.
+struct Recorded {
+    std::string hash;  // empty when the record does not say (nothing is then taken as ours)
+    std::string path;
+};
+
+// The record: for each entry written, its content's hash, a space and its path, ended by NUL.
+std::vector<Recorded> recorded_entries(const std::string& record, const MenuFolders& folders) {
     auto text = plataforma::live_system().read_file(record);
-    std::vector<std::string> paths;
-    if (!text) return paths;
+    std::vector<Recorded> entries;
+    if (!text) return entries;
     std::string_view rest = *text;
     while (!rest.empty()) {
         const auto end = rest.find('\0');
-        if (std::string path(rest.substr(0, end)); in_menu_folder(path, folders)) paths.push_back(std::move(path));
+        std::string_view line = rest.substr(0, end);
+        Recorded entry;
+        if (line.size() > kHashLength && line[kHashLength] == ' ' &&
+            line.substr(0, kHashLength).find_first_not_of("0123456789abcdef") == std::string_view::npos) {
+            entry.hash = line.substr(0, kHashLength);
+            line.remove_prefix(kHashLength + 1);
+        }
+        entry.path = line;
+        if (in_menu_folder(entry.path, folders)) entries.push_back(std::move(entry));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
-    return paths;
+    return entries;
+}
+
+// A record written before hashes were kept lists paths alone: such an entry is the program's only
+// while it holds exactly what this program writes there in one of the nine languages.
+bool written_by_this_program(const std::string& path, const std::string& content, const MenuFolders& folders) {
+    const auto program = plataforma::own_program_path();
+    if (!program) return false;
+    for (const auto code : apagamento::kLanguageCodes)
+        for (const auto& e : menu_entries(folders, *program, apagamento::localize(code, "menu-contexto", {})))
+            if (e.path == path && e.content == content) return true;
+    return false;
+}
+
+// Whether the entry is still a file holding exactly what was written (not edited, replaced or
+// swapped for a link or a folder since).
+bool still_as_written(const Recorded& entry, const MenuFolders& folders) {
+    const auto status = plataforma::path_status(entry.path);
+    if (!status || !status->regular) return false;
+    const auto content = plataforma::live_system().read_file(entry.path);
+    if (!content) return false;
+    if (entry.hash.empty()) return written_by_this_program(entry.path, *content, folders);
+    return content_hash(*content) == entry.hash;
 }
 
 // Removes the file at `path` (a link is removed itself, never followed).
@@ -156,10 +212,10 @@ void remove_file(const std::string& path) {
         (void)plataforma::remove_file_in(*folder, path.substr(slash + 1), path);
 }
 
-plataforma::Result<void> write_record(const std::string& record, const std::vector<std::string>& paths) {
+plataforma::Result<void> write_record(const std::string& record, const std::vector<Recorded>& entries) {
     if (auto made = plataforma::create_folders(parent_of(record), 0700); !made) return made;
     std::string text;
-    for (const auto& p : paths) text += p + '\0';
+    for (const auto& e : entries) text += e.hash + ' ' + e.path + '\0';
     return plataforma::write_whole_file(record, text, 0600);
 }
 
@@ -184,31 +240,40 @@ std::string menu_record_path() { return (app_data_folder() / "menu-contexto").st
 std::vector<MenuEntry> menu_entries(const MenuFolders& folders, const std::string& program, const std::string& label) {
     const std::string script = starter_script(program);
     std::vector<MenuEntry> entries = {
-        {folders.nautilus_scripts + "/" + script_name(label), script, 0700},
-        {folders.caja_scripts + "/" + script_name(label), script, 0700},
+        {folders.nautilus_scripts + "/" + script_name(label), script, 0700, 0},
+        {folders.caja_scripts + "/" + script_name(label), script, 0700, 1},
     };
     // Nemo replaces field codes anywhere in its command line and has no escape for them: a
     // helper path holding a percent sign gets no Nemo entry.
     const std::string helper = folders.nemo_actions + "/velmora-apagar.sh";
     if (helper.find('%') == std::string::npos) {
-        entries.push_back({helper, script, 0700});
-        entries.push_back({folders.nemo_actions + "/velmora.nemo_action", nemo_action(helper, label), 0600});
+        entries.push_back({helper, script, 0700, 2});
+        entries.push_back({folders.nemo_actions + "/velmora.nemo_action", nemo_action(helper, label), 0600, 2});
     }
     // Dolphin runs service menus of the user's own folder only when they are executable.
-    entries.push_back({folders.dolphin_servicemenus + "/velmora.desktop", dolphin_service_menu(program, label), 0700});
+    entries.push_back({folders.dolphin_servicemenus + "/velmora.desktop", dolphin_service_menu(program, label), 0700, 3});
     return entries;
 }
 
 plataforma::Result<void> install_menu_entries(const std::vector<MenuEntry>& entries, const std::string& record,
                                               const MenuFolders& folders) {
+    // Ours go first (still as written); whatever is left in an entry's place is someone
+    // else's, and that file manager gets no entry rather than losing the user's file.
     remove_menu_entries(record, folders);
-    std::vector<std::string> written;
+    std::vector<Recorded> written;
     plataforma::Result<void> outcome;
-    for (const auto& entry : entries) {
-        outcome = plataforma::create_folders(parent_of(entry.path), 0755);
-        if (outcome) outcome = plataforma::write_whole_file(entry.path, entry.content, entry.mode);
-        if (!outcome) break;
-        written.push_back(entry.path);
+    for (std::size_t at = 0; at < entries.size() && outcome;) {
+        std::size_t end = at;
+        bool taken = false;
+        for (; end < entries.size() && entries[end].group == entries[at].group; ++end)
+            taken = taken || plataforma::path_status(entries[end].path).has_value();
+        for (; at < end && !taken; ++at) {
+            outcome = plataforma::create_folders(parent_of(entries[at].path), 0755);
+            if (outcome) outcome = plataforma::create_whole_file(entries[at].path, entries[at].content, entries[at].mode);
+            if (!outcome) break;
+            written.push_back({content_hash(entries[at].content), entries[at].path});
+        }
+        at = end;
     }
     if (written.empty()) return outcome;
     if (auto recorded = write_record(record, written); !recorded && outcome) return recorded;
@@ -216,18 +281,16 @@ plataforma::Result<void> install_menu_entries(const std::vector<MenuEntry>& entr
 }
 
 void remove_menu_entries(const std::string& record, const MenuFolders& folders) {
-    for (const auto& path : recorded_entries(record, folders)) {
-        const auto status = plataforma::path_status(path);
-        if (status && status->regular) remove_file(path);
-    }
+    for (const auto& entry : recorded_entries(record, folders))
+        if (still_as_written(entry, folders)) remove_file(entry.path);
     remove_file(record);
 }
 
 bool menu_entries_in_place(const std::string& record, const MenuFolders& folders) {
-    const auto paths = recorded_entries(record, folders);
-    if (paths.empty()) return false;
-    for (const auto& path : paths) {
-        const auto status = plataforma::path_status(path);
+    const auto entries = recorded_entries(record, folders);
+    if (entries.empty()) return false;
+    for (const auto& entry : entries) {
+        const auto status = plataforma::path_status(entry.path);
         if (!status || !status->regular) return false;
     }
     return true;
@@ -258,7 +321,7 @@ void menu_contexto(Call& call) {
     if (!ligar) return call.responder.reject_text(ligar.error());
     if (*ligar) {
         if (auto written = write_entries_for_current_language(); !written)
-            return call.responder.reject_text(written.error().text());
+            return call.responder.reject_text(apagamento::io_error_message(written.error()));
     } else if (const auto folders = menu_folders()) {
         remove_menu_entries(menu_record_path(), *folders);
     }

@@ -28,7 +28,7 @@ void otimizar_ssd(Call& call) {
         [responder = call.responder](JobOutcome<Result<ProgramRun>> outcome) {
             if (!outcome) return reject_with(responder, CommandError::interno(outcome.error()));
             const Result<ProgramRun>& run = *outcome;
-            if (!run) return reject_with(responder, CommandError::abrir(run.error().text()));
+            if (!run) return reject_with(responder, CommandError::abrir(apagamento::io_error_message(run.error())));
             if (run->exit_code == 0) return responder.answer("null");
             // fstrim says why on standard error; standard output holds only its report.
             auto line = first_telling_line(run->err);

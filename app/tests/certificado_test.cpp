@@ -104,5 +104,6 @@ TEST_F(Certificate, RefusalsLeaveNothingBehind) {
     std::swap(application, other);
     const auto job2 = finished_job();
     const auto s = answer_of(application, "certificado", Json{{"trabalho", job2}, {"fusoMinutos", 0}});
-    EXPECT_NE(Json::parse(s.json).get<std::string>().find("(os error"), std::string::npos) << s.json;
+    // A file where a folder must go: said in the user's words, not the system's.
+    EXPECT_EQ(Json::parse(s.json).get<std::string>(), apagamento::localize_plain("erro-nao-existe")) << s.json;
 }

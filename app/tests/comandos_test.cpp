@@ -119,7 +119,7 @@ TEST_F(Commands, AbrirLinkOpensOnlyTheMakersAddresses) {
     }
     starter.recorder->fail_start = true;
     const auto failed = answer_of(application, "abrir_link", Json{{"url", first}});
-    EXPECT_EQ(failed, rejected_text(plataforma::IoError::from_errno(ENOENT).text()));
+    EXPECT_EQ(failed, rejected_text(apagamento::localize_plain("erro-nao-existe")));
 }
 
 TEST_F(Commands, FoldersAndSettingsThatHaveNoCounterpartHere) {
@@ -138,7 +138,7 @@ TEST_F(Commands, FoldersAndSettingsThatHaveNoCounterpartHere) {
     EnvVar blocked("APPDATA", (data.path() / "blocked").c_str());
     const auto s = answer_of(application, "abrir_certificados");
     EXPECT_EQ(s.kind, app::Settlement::Kind::Rejection);
-    EXPECT_NE(s.json.find("(os error"), std::string::npos) << s.json;
+    EXPECT_EQ(s, rejected_text(apagamento::localize_plain("erro-nao-existe")));
 }
 
 TEST_F(Commands, ReabrirComoAdminEndsTheProgramOnlyWhenTheElevationStarted) {
@@ -154,15 +154,24 @@ TEST_F(Commands, ReabrirComoAdminEndsTheProgramOnlyWhenTheElevationStarted) {
     *application->estado->launch_paths.lock() = {"/a"};
     EXPECT_EQ(answer_of(application, "reabrir_como_admin"), answered("null"));
     EXPECT_EQ(application->exit_codes, std::vector<int>{0});
+    // pkexec is asked to run the program itself (its dialog and polkit's action name it), with
+    // the display and language as arguments: no other arguments for the new copy.
     const auto& argv = starter.recorder->elevated.back();
-    EXPECT_EQ(argv.front(), "/usr/bin/env");
-    EXPECT_EQ(argv.back(), plataforma::own_program_path().value());  // no arguments for the new copy
-    EXPECT_NE(std::find(argv.begin(), argv.end(), "DISPLAY=:7"), argv.end());
-    EXPECT_NE(std::find(argv.begin(), argv.end(), "LANG=fr_FR.UTF-8"), argv.end());
+    ASSERT_FALSE(argv.empty());
+    EXPECT_EQ(argv.front(), plataforma::own_program_path().value());
+    const auto handed = [&](const std::string& pair) {
+        for (std::size_t i = 1; i + 1 < argv.size(); i += 2)
+            if (argv[i] == app::kHandedVariableOption && argv[i + 1] == pair) return true;
+        return false;
+    };
+    EXPECT_EQ(argv.size() % 2, 1u);
+    EXPECT_TRUE(handed("DISPLAY=:7"));
+    EXPECT_TRUE(handed("LANG=fr_FR.UTF-8"));
     // The user's runtime folder stays the user's: the Wayland display goes by its full path.
-    EXPECT_NE(std::find(argv.begin(), argv.end(), "WAYLAND_DISPLAY=/run/user/1000/wayland-0"), argv.end());
+    EXPECT_TRUE(handed("WAYLAND_DISPLAY=/run/user/1000/wayland-0"));
     EXPECT_EQ(std::count_if(argv.begin(), argv.end(), [](const std::string& a) { return a.starts_with("XDG_RUNTIME_DIR="); }),
               0);
+    EXPECT_EQ(std::count(argv.begin(), argv.end(), "/a"), 0);
 }
 
 TEST_F(Commands, VerUnidadesListsTheMountedDrives) {

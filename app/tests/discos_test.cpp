@@ -329,9 +329,11 @@ TEST_F(WholeDisk, InUseIsRefusedBeforeAnythingIsWritten) {
     ::close(open_file);
     drive.unmount();
     const bool unmounted = !drive.ready();
-    const std::string busy = plataforma::IoError::from_errno(EBUSY).text();
+    const std::string busy = apagamento::io_error_message(plataforma::IoError::from_errno(EBUSY));
     EXPECT_EQ(held, rejected_abrir(apagamento::localize(apagamento::current_language(), "erro-unidade-em-uso",
                                                          {{"erro", busy}})));
+    // The page puts this in brackets of its own: nothing in it opens another pair.
+    EXPECT_EQ(held.json.find('('), std::string::npos) << held.json;
     EXPECT_TRUE(unmounted) << "a refused erase leaves the drive mounted";
     EXPECT_TRUE(before == after_held);
 
@@ -464,7 +466,7 @@ TEST_F(WholeDisk, RefusedWritesDoNotStopThePreparationAndToolsSayWhyTheyFailed) 
     } cases[] = {
         {"both tools succeed", ok, true, true, true, std::nullopt, {"sfdisk", "mkfs.exfat"}},
         {"sfdisk fails", sfdisk_says(1, "sfdisk: cannot\n  leading spaces kept\n\n\n"), true, false, false,
-         "  leading spaces kept", {"sfdisk", "sfdisk"}},
+         apagamento::message_with_detail("erro-tabela-particoes", "  leading spaces kept"), {"sfdisk", "sfdisk"}},
         {"sfdisk fails silently", sfdisk_says(1, ""), true, false, false, apagamento::localize_plain("erro-diskpart"),
          {"sfdisk", "sfdisk"}},
         {"sfdisk fails after writing the table",
@@ -472,14 +474,17 @@ TEST_F(WholeDisk, RefusedWritesDoNotStopThePreparationAndToolsSayWhyTheyFailed) 
              if (line.size() > 1 && line[1] == "--dump") return ProgramRun{0, "label: dos\n/dev/x1 : start=2048\n", ""};
              return ProgramRun{1, "", "Re-reading the partition table failed.: Invalid argument\n"};
          },
-         true, false, true, "Re-reading the partition table failed.: Invalid argument", {"sfdisk", "sfdisk"}},
+         true, false, true,
+         apagamento::message_with_detail("erro-tabela-particoes", "Re-reading the partition table failed.: Invalid argument"),
+         {"sfdisk", "sfdisk"}},
         {"sfdisk cannot start",
          [](const std::vector<std::string>&) -> Result<ProgramRun> {
              return std::unexpected(plataforma::IoError::from_errno(ENOENT, "posix_spawn", "sfdisk"));
          },
-         true, false, false, plataforma::IoError::from_errno(ENOENT).text(), {"sfdisk"}},
+         true, false, false, apagamento::localize_plain("erro-nao-existe"), {"sfdisk"}},
         {"the partition never shows", sfdisk_says(0, "Re-reading the partition table failed.: Invalid argument\n"), false,
-         false, true, "Re-reading the partition table failed.: Invalid argument", {"sfdisk"}},
+         false, true, apagamento::message_with_detail("erro-reler-particoes", "Re-reading the partition table failed.: Invalid argument"),
+         {"sfdisk"}},
         {"mkfs.exfat fails silently",
          [](const std::vector<std::string>& line) -> Result<ProgramRun> {
              return ProgramRun{line[0] == "mkfs.exfat" ? 1 : 0, "", ""};

@@ -93,6 +93,35 @@ TEST(StartUpLanguage, OwnVariableFirstThenTheLocaleVariables) {
     }
 }
 
+TEST(StartUp, TheElevatedCopyTakesItsDisplayAndLanguageFromItsArguments) {
+    // What one copy hands on, the elevated copy sets again; only the display and language
+    // variables, only as leading pairs; everything after them stays an argument.
+    std::vector<std::string> handed;
+    {
+        EnvVar display("DISPLAY", ":3"), wayland("WAYLAND_DISPLAY", "wayland-1"), runtime("XDG_RUNTIME_DIR", "/run/user/7");
+        LanguageEnv env("ja", nullptr, nullptr, nullptr, "de_DE.UTF-8");
+        handed = app::elevated_copy_arguments();
+    }
+    EnvVar display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), path("PATH", "/usr/bin:/bin");
+    LanguageEnv env(nullptr, nullptr, nullptr, nullptr, nullptr);
+    std::vector<std::string> arguments = {"/usr/bin/velmora"};
+    arguments.insert(arguments.end(), handed.begin(), handed.end());
+    arguments.insert(arguments.end(), {"--ambiente", "PATH=/tmp/x", "--ambiente", "LANG=C"});
+    const auto left = app::take_handed_variables(arguments);
+    EXPECT_EQ(left, (std::vector<std::string>{"/usr/bin/velmora", "--ambiente", "PATH=/tmp/x", "--ambiente", "LANG=C"}));
+    EXPECT_EQ(plataforma::environment_variable("DISPLAY"), ":3");
+    EXPECT_EQ(plataforma::environment_variable("WAYLAND_DISPLAY"), "/run/user/7/wayland-1");
+    EXPECT_EQ(plataforma::environment_variable("VELMORA_IDIOMA"), "ja");
+    EXPECT_EQ(plataforma::environment_variable("LANG"), "de_DE.UTF-8");
+    EXPECT_EQ(plataforma::environment_variable("PATH"), "/usr/bin:/bin");
+    EXPECT_FALSE(plataforma::environment_variable("LANGUAGE"));
+
+    for (const std::vector<std::string>& plain : {std::vector<std::string>{}, {"velmora"}, {"velmora", "--ambiente"},
+                                                  {"velmora", "--apagar", "--ambiente", "DISPLAY=:9"}})
+        EXPECT_EQ(app::take_handed_variables(plain), plain);
+    EXPECT_EQ(plataforma::environment_variable("DISPLAY"), ":3");
+}
+
 TEST(StartUp, StepsInOrderAndTheLaunchPathsKept) {
     LanguageScope language;
     TestShell shell;

@@ -1,6 +1,7 @@
 #include "app/menu_contexto.hpp"
 
 #include <glib.h>
+#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,6 +97,20 @@ unsigned mode_of(const std::string& path) {
     return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+// One line of the record, as the program writes it: the content's SHA-256, a space, the path.
+std::string record_line(const std::string& path, const std::string& content) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(content.data(), content.size(), digest, &length, EVP_sha256(), nullptr);
+    std::string line;
+    for (unsigned int i = 0; i < length; ++i) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", digest[i]);
+        line += hex;
+    }
+    return line + " " + path + std::string(1, '\0');
+}
+
 app::MenuFolders folders_in(const TempDir& dir) {
     return {(dir.path() / "data/nautilus/scripts").string(), (dir.path() / "config/caja/scripts").string(),
             (dir.path() / "data/nemo/actions").string(), (dir.path() / "data/kio/servicemenus").string()};
@@ -167,17 +182,26 @@ TEST(MenuEntries, SwitchingOffRemovesExactlyWhatWasWritten) {
     const auto entries = app::menu_entries(folders, "/usr/bin/velmora", "Rótulo");
     ASSERT_TRUE(app::install_menu_entries(entries, record, folders));
     write_file(fs::path(folders.nautilus_scripts) / "my own script", "#!/bin/sh\n");
-    // A written entry the user has since replaced with a link to their own file stays.
+    // A written entry the user has since replaced with a link to their own file stays, and so
+    // does one the user edited, even back to the same size.
     write_file(dir.path() / "mine.desktop", "mine");
     const std::string service = folders.dolphin_servicemenus + "/velmora.desktop";
     fs::remove(service);
     fs::create_symlink(dir.path() / "mine.desktop", service);
+    const std::string action = folders.nemo_actions + "/velmora.nemo_action";
+    std::string edited = read_file(action);
+    edited.back() = '\t';
+    write_file(action, edited);
     EXPECT_FALSE(app::menu_entries_in_place(record, folders));
 
     app::remove_menu_entries(record, folders);
-    for (const auto& e : entries)
-        if (e.path != service) EXPECT_FALSE(fs::exists(fs::symlink_status(e.path))) << e.path;
+    for (const auto& e : entries) {
+        if (e.path != service && e.path != action) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(e.path))) << e.path;
+        }
+    }
     EXPECT_TRUE(fs::is_symlink(service));
+    EXPECT_EQ(read_file(action), edited);
     EXPECT_EQ(read_file(dir.path() / "mine.desktop"), "mine");
     EXPECT_TRUE(fs::exists(fs::path(folders.nautilus_scripts) / "my own script"));
     EXPECT_FALSE(fs::exists(record));
@@ -196,10 +220,11 @@ TEST(MenuEntries, ARecordNamingFilesElsewhereRemovesNoneOfThem) {
     write_file(elsewhere, "keep");
     write_file(above, "keep");
     const std::string inside = folders.nemo_actions + "/velmora.nemo_action";
+    write_file(inside, "entry");
     for (const std::string& listed :
          {elsewhere.string(), above.string(), folders.nemo_actions + "/../actions-other", folders.nemo_actions + "/."}) {
         SCOPED_TRACE(listed);
-        write_file(record, listed + std::string(1, '\0') + inside + std::string(1, '\0'));
+        write_file(record, record_line(listed, "keep") + record_line(inside, "entry"));
         EXPECT_TRUE(app::menu_entries_in_place(record, folders));
         app::remove_menu_entries(record, folders);
         EXPECT_EQ(read_file(elsewhere), "keep");
@@ -207,6 +232,65 @@ TEST(MenuEntries, ARecordNamingFilesElsewhereRemovesNoneOfThem) {
         EXPECT_FALSE(fs::exists(inside));
         write_file(inside, "entry");
     }
+}
+
+TEST(MenuEntries, SwitchingOnLeavesFilesItDidNotWriteAndTheirFileManagerWithoutAnEntry) {
+    TempDir dir;
+    const auto folders = folders_in(dir);
+    const std::string record = (dir.path() / "record").string();
+    const auto entries = app::menu_entries(folders, "/usr/bin/velmora", "Rótulo");
+    // The user's own Caja script and Nemo helper under the names the program would use; a
+    // record without hashes (or with a wrong one) makes nothing the program's either.
+    const std::string caja = folders.caja_scripts + "/Rótulo";
+    const std::string helper = folders.nemo_actions + "/velmora-apagar.sh";
+    write_file(caja, "#!/bin/sh\necho mine\n");
+    write_file(helper, "#!/bin/sh\necho mine too\n");
+    write_file(record, caja + std::string(1, '\0') + record_line(helper, "other"));
+
+    ASSERT_TRUE(app::install_menu_entries(entries, record, folders));
+    EXPECT_EQ(read_file(caja), "#!/bin/sh\necho mine\n");
+    EXPECT_EQ(read_file(helper), "#!/bin/sh\necho mine too\n");
+    // Nemo's action would start the user's helper: it is not written either.
+    EXPECT_FALSE(fs::exists(folders.nemo_actions + "/velmora.nemo_action"));
+    EXPECT_TRUE(fs::exists(folders.nautilus_scripts + "/Rótulo"));
+    EXPECT_TRUE(fs::exists(folders.dolphin_servicemenus + "/velmora.desktop"));
+    EXPECT_TRUE(app::menu_entries_in_place(record, folders));
+
+    // Written twice: the program's own entries are replaced, the user's files still not.
+    ASSERT_TRUE(app::install_menu_entries(entries, record, folders));
+    app::remove_menu_entries(record, folders);
+    EXPECT_EQ(read_file(caja), "#!/bin/sh\necho mine\n");
+    EXPECT_EQ(read_file(helper), "#!/bin/sh\necho mine too\n");
+    EXPECT_FALSE(fs::exists(folders.nautilus_scripts + "/Rótulo"));
+    EXPECT_FALSE(fs::exists(folders.dolphin_servicemenus + "/velmora.desktop"));
+    EXPECT_FALSE(app::menu_entries_in_place(record, folders));
+}
+
+TEST(MenuEntries, ARecordWithoutHashesRemovesOnlyEntriesAsThisProgramWritesThem) {
+    LanguageScope language;
+    TempDir dir;
+    const auto folders = folders_in(dir);
+    const std::string record = (dir.path() / "record").string();
+    // Entries written in German by this very program, listed by path alone, as records were.
+    const auto entries = app::menu_entries(folders, plataforma::own_program_path().value(),
+                                           apagamento::localize("de", "menu-contexto"));
+    std::string paths;
+    for (const auto& e : entries) {
+        write_file(e.path, e.content);
+        paths += e.path + std::string(1, '\0');
+    }
+    const std::string service = folders.dolphin_servicemenus + "/velmora.desktop";
+    write_file(service, read_file(service) + "# mine\n");
+    write_file(record, paths);
+
+    app::remove_menu_entries(record, folders);
+    for (const auto& e : entries) {
+        if (e.path != service) {
+            EXPECT_FALSE(fs::exists(e.path)) << e.path;
+        }
+    }
+    EXPECT_NE(read_file(service).find("# mine"), std::string::npos);
+    EXPECT_FALSE(fs::exists(record));
 }
 
 TEST(MenuEntries, TheCommandWritesRelabelsReportsAndRemovesThem) {

@@ -59,7 +59,7 @@ TEST_F(Retrim, TheToolsEndBecomesTheAnswer) {
         {"nothing said", ProgramRun{1, "", ""}, rejected_abrir(apagamento::localize_plain("erro-nao-otimizou"))},
         {"bytes that are not UTF-8", ProgramRun{1, "", "falhou \xE9\n"}, rejected_abrir("falhou \xEF\xBF\xBD")},
         {"the tool cannot start", std::unexpected(plataforma::IoError::from_errno(ENOENT, "posix_spawn", "fstrim")),
-         rejected_abrir(plataforma::IoError::from_errno(ENOENT).text())},
+         rejected_abrir(apagamento::localize_plain("erro-nao-existe"))},
     };
     for (const auto& c : cases) {
         starter.recorder->run_result = c.run;

@@ -64,8 +64,13 @@ LanguageCode set_language(std::string_view requested);
 // In Arabic, the text wrapped in a left-to-right isolate; unchanged in every other language.
 [[nodiscard]] std::string isolate_bidi(std::string text);
 
-// The text of an I/O error in the current language.
+// The text of an I/O error in the current language: a message of its own for every error people
+// meet, the system's words at most as a detail after it, never in brackets.
 [[nodiscard]] std::string io_error_message(const plataforma::IoError& error);
+
+// The message `id` in the current language followed by `detail` (words of the system or of a
+// tool, not translated); the message alone when the detail is empty.
+[[nodiscard]] std::string message_with_detail(std::string_view id, std::string detail);
 
 // Thrown by the first lookup when the built-in texts are broken (a defect of the program);
 // every later lookup throws the same again.

@@ -1,6 +1,13 @@
 # Velmora: Texte der Engine unter Linux (Deutsch).
 # Nur die Texte aus apagamento.ftl, die etwas von Windows nennen, mit derselben Kennung und denselben Variablen.
 
+## Mengen und Einheiten
+un-atalhos =
+    { $n ->
+        [one] { $qtd } Link
+       *[other] { $qtd } Links
+    }
+
 ## Was nie gelöscht wird
 recusa-sistema = Das ist ein Systemordner. Das Löschen würde Linux beschädigen.
 recusa-programas = Das ist ein Ordner installierter Programme. Um ein Programm zu entfernen, deinstallieren Sie es über die Softwareverwaltung oder die Paketverwaltung.
@@ -11,11 +18,14 @@ bloqueio-virtual = Das ist ein virtueller Datenträger (Loop, zram oder Ähnlich
 
 ## Fehler und Fehlschläge
 erro-permissao-windows = das System hat keine Berechtigung erteilt (es kann sich um eine Systemdatei oder die Datei eines anderen Benutzers handeln)
+erro-unidade-em-uso = ein Laufwerk dieses Datenträgers wird verwendet und konnte nicht gesperrt werden: { $erro }
 erro-tamanho-do-disco = das System hat die Größe des Datenträgers nicht gemeldet
 erro-nao-otimizou = das System hat das Laufwerk nicht optimiert
 erro-preparar-lista-mudou = die Liste der Datenträger hat sich geändert; bereiten Sie den Datenträger mit einem Partitionierungsprogramm vor, etwa Laufwerke oder GParted
 erro-diskpart = sfdisk oder mkfs.exfat hat den Datenträger nicht vorbereitet
 erro-admin-recusado = Das System hat das Programm nicht als Administrator geöffnet (die Berechtigung wurde verweigert).
+erro-mudou = das ist nicht mehr, was die Liste gezeigt hat (verschoben, ersetzt oder gegen einen Link getauscht); es wurde nicht angetastet
+cert-atalhos = Entfernte Links (das Ziel blieb unberührt)
 
 ## Zertifikat
 cert-depois-sem-particoes = der Datenträger hat keine Partitionen und keine Partitionstabelle mehr

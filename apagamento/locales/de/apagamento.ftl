@@ -169,3 +169,16 @@ cert-interrompido-disco = Die Löschung wurde vor dem Ende abgebrochen: Der Date
 cert-nota-ssd = Bei SSDs und USB-Sticks erreicht das Schreiben den gesamten Bereich, den der Computer sieht. Die internen Reservebereiche des Flash-Speichers erreicht nur der Löschbefehl des Herstellers selbst („Secure Erase“ oder „Sanitize“, die Stufe „Purge“ der Normen NIST SP 800-88 und IEEE 2883).
 cert-rodape = Dieses Zertifikat beschreibt, was Velmora auf diesem Computer getan hat, und das Ergebnis der Prüfung. Es ist weder ein Gutachten noch eine digitale Signatur. Die Überschreibmethode entspricht der Stufe „Clear“ der Normen NIST SP 800-88 und IEEE 2883. Kopien derselben Daten an anderen Orten (Cloud, Backups, andere Computer, Mobiltelefone, E-Mail-Anhänge) werden nicht erfasst.
 cert-rodape-codigo = Prüfcode: { $codigo } (SHA-256 der unten stehenden Daten). Prüfen Sie ihn mit velmora conferir und der Datei dieses Zertifikats.
+
+## Fehler des Systems und der Werkzeuge
+erro-com-detalhe = { $erro }: { $detalhe }
+erro-somente-leitura = das Laufwerk ist schreibgeschützt; es konnte nichts darauf geschrieben werden
+erro-entrada-saida = der Datenträger konnte nicht lesen oder schreiben; er ist möglicherweise defekt oder nicht mehr verbunden
+erro-nao-suportado = das Dateisystem oder das Gerät unterstützt diesen Vorgang nicht
+erro-argumento-invalido = das System hat die Anfrage als ungültig abgelehnt
+erro-sem-dispositivo = das Gerät ist nicht mehr verbunden
+erro-cota = das Speicherkontingent dieses Benutzers ist aufgebraucht
+erro-sistema = das System hat einen Fehler gemeldet
+erro-tabela-particoes = die neue Partitionstabelle konnte nicht geschrieben werden
+erro-reler-particoes = das System hat die neue Partitionstabelle nicht gelesen
+erro-formatar = die neue Partition konnte nicht formatiert werden

@@ -169,3 +169,16 @@ cert-interrompido-disco = The erasure was interrupted before it finished: the di
 cert-nota-ssd = On SSDs and USB flash drives, overwriting reaches the whole area the computer can see. The internal spare areas of the flash memory can only be reached by the manufacturer's own erase command ("Secure Erase" or "Sanitize", the "Purge" level of the NIST SP 800-88 and IEEE 2883 standards).
 cert-rodape = This certificate describes what Velmora did on this computer and the result of the verification. It is not a forensic report or a digital signature. The overwrite method corresponds to the "Clear" level of the NIST SP 800-88 and IEEE 2883 standards. Copies of the same data kept elsewhere (cloud storage, backups, other computers, phones, email attachments) are not affected.
 cert-rodape-codigo = Verification code: { $codigo } (SHA-256 of the data below). Check it with velmora conferir and this certificate's file.
+
+## System and tool errors
+erro-com-detalhe = { $erro }: { $detalhe }
+erro-somente-leitura = the drive is read-only; nothing could be written to it
+erro-entrada-saida = the disk couldn't read or write; it may be faulty or disconnected
+erro-nao-suportado = the file system or the device doesn't support this operation
+erro-argumento-invalido = the system refused the request as invalid
+erro-sem-dispositivo = the device is no longer connected
+erro-cota = this user's disk quota is used up
+erro-sistema = the system reported an error
+erro-tabela-particoes = couldn't write the new partition table
+erro-reler-particoes = the system didn't read the new partition table
+erro-formatar = couldn't format the new partition

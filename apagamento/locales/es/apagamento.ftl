@@ -169,3 +169,16 @@ cert-interrompido-disco = El borrado se interrumpió antes del final: el disco s
 cert-nota-ssd = En los SSD y las memorias USB, la escritura alcanza toda el área que ve el equipo. Las áreas de reserva internas de la memoria flash solo se alcanzan con el comando de borrado del propio fabricante ("Secure Erase" o "Sanitize", el nivel "Purge" de las normas NIST SP 800-88 e IEEE 2883).
 cert-rodape = Este certificado describe lo que Velmora hizo en este equipo y el resultado de la verificación. No es un informe pericial ni una firma digital. El método de sobrescritura corresponde al nivel "Clear" de las normas NIST SP 800-88 e IEEE 2883. Las copias de los mismos datos guardadas en otros lugares (la nube, copias de seguridad, otros equipos, teléfonos, archivos adjuntos de correo electrónico) no se ven afectadas.
 cert-rodape-codigo = Código de verificación: { $codigo } (SHA-256 de los datos que siguen). Compruébalo con velmora conferir y el archivo de este certificado.
+
+## Errores del sistema y de las herramientas
+erro-com-detalhe = { $erro }: { $detalhe }
+erro-somente-leitura = la unidad es de solo lectura; no se pudo escribir nada en ella
+erro-entrada-saida = el disco no pudo leer ni escribir; puede estar dañado o desconectado
+erro-nao-suportado = el sistema de archivos o el dispositivo no admite esta operación
+erro-argumento-invalido = el sistema rechazó la solicitud por no ser válida
+erro-sem-dispositivo = el dispositivo ya no está conectado
+erro-cota = se agotó la cuota de disco de este usuario
+erro-sistema = el sistema informó de un error
+erro-tabela-particoes = no se pudo escribir la nueva tabla de particiones
+erro-reler-particoes = el sistema no leyó la nueva tabla de particiones
+erro-formatar = no se pudo formatear la nueva partición

@@ -1,6 +1,13 @@
 # Velmora : phrases du moteur sous Linux (français).
 # Seulement les phrases d’apagamento.ftl qui nomment quelque chose de Windows, avec le même identifiant et les mêmes variables.
 
+## Quantités et unités
+un-atalhos =
+    { $n ->
+        [1] { $qtd } lien
+       *[other] { $qtd } liens
+    }
+
 ## Ce qui n’est jamais effacé
 recusa-sistema = C’est un dossier système. L’effacer endommagerait Linux.
 recusa-programas = C’est un dossier de programmes installés. Pour retirer un programme, désinstallez-le depuis la logithèque ou le gestionnaire de paquets.
@@ -11,11 +18,14 @@ bloqueio-virtual = C’est un disque virtuel (loop, zram ou semblable), pas un v
 
 ## Erreurs et échecs
 erro-permissao-windows = le système n’a pas donné l’autorisation (il peut s’agir d’un fichier système ou du fichier d’un autre utilisateur)
+erro-unidade-em-uso = un lecteur de ce disque est en cours d’utilisation et n’a pas pu être verrouillé : { $erro }
 erro-tamanho-do-disco = le système n’a pas indiqué la taille du disque
 erro-nao-otimizou = le système n’a pas optimisé le lecteur
 erro-preparar-lista-mudou = la liste des disques a changé ; préparez le disque avec un logiciel de partitionnement, comme Disques ou GParted
 erro-diskpart = sfdisk ou mkfs.exfat n’a pas préparé le disque
 erro-admin-recusado = Le système n’a pas ouvert le programme en tant qu’administrateur (l’autorisation a été refusée).
+erro-mudou = ce n’est plus ce que la liste montrait (déplacé, remplacé ou échangé contre un lien) ; rien n’a été touché
+cert-atalhos = Liens supprimés (la cible est restée intacte)
 
 ## Certificat
 cert-depois-sem-particoes = le disque est désormais sans partition ni table de partitions

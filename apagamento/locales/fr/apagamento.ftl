@@ -169,3 +169,16 @@ cert-interrompido-disco = L’effacement a été interrompu avant la fin : le d
 cert-nota-ssd = Sur les SSD et les clés USB, l’écriture atteint toute la zone visible par l’ordinateur. Les zones de réserve internes de la mémoire flash ne sont atteintes que par la commande d’effacement du fabricant lui-même (« Secure Erase » ou « Sanitize », le niveau « Purge » des normes NIST SP 800-88 et IEEE 2883).
 cert-rodape = Ce certificat décrit ce que Velmora a fait sur cet ordinateur et le résultat de la vérification. Il ne constitue ni un rapport d’expertise ni une signature numérique. La méthode d’écrasement correspond au niveau « Clear » des normes NIST SP 800-88 et IEEE 2883. Les copies des mêmes données conservées ailleurs (cloud, sauvegardes, autres ordinateurs, téléphones, pièces jointes d’e-mails) ne sont pas atteintes.
 cert-rodape-codigo = Code de vérification : { $codigo } (SHA-256 des données ci-dessous). Vérifiez-le avec velmora conferir et le fichier de ce certificat.
+
+## Erreurs du système et des outils
+erro-com-detalhe = { $erro } : { $detalhe }
+erro-somente-leitura = le lecteur est en lecture seule ; rien n’a pu y être écrit
+erro-entrada-saida = le disque n’a pas pu lire ni écrire ; il est peut-être défectueux ou déconnecté
+erro-nao-suportado = le système de fichiers ou le périphérique ne prend pas en charge cette opération
+erro-argumento-invalido = le système a refusé la demande comme non valide
+erro-sem-dispositivo = le périphérique n’est plus connecté
+erro-cota = le quota de disque de cet utilisateur est épuisé
+erro-sistema = le système a signalé une erreur
+erro-tabela-particoes = impossible d’écrire la nouvelle table de partitions
+erro-reler-particoes = le système n’a pas lu la nouvelle table de partitions
+erro-formatar = impossible de formater la nouvelle partition

@@ -169,3 +169,16 @@ cert-interrompido-disco = La cancellazione è stata interrotta prima della fine:
 cert-nota-ssd = Su SSD e chiavette USB, la scrittura raggiunge tutta l'area visibile al computer. Le aree di riserva interne della memoria flash sono raggiunte solo dal comando di cancellazione del produttore stesso ("Secure Erase" o "Sanitize", il livello "Purge" delle norme NIST SP 800-88 e IEEE 2883).
 cert-rodape = Questo certificato descrive ciò che Velmora ha fatto su questo computer e il risultato della verifica. Non è una perizia né una firma digitale. Il metodo di sovrascrittura corrisponde al livello "Clear" delle norme NIST SP 800-88 e IEEE 2883. Le copie degli stessi dati in altri luoghi (cloud, backup, altri computer, cellulari, allegati e-mail) restano escluse.
 cert-rodape-codigo = Codice di verifica: { $codigo } (SHA-256 dei dati riportati sotto). Controllalo con velmora conferir e con il file di questo certificato.
+
+## Errori del sistema e degli strumenti
+erro-com-detalhe = { $erro }: { $detalhe }
+erro-somente-leitura = l'unità è di sola lettura; non è stato possibile scriverci nulla
+erro-entrada-saida = il disco non è riuscito a leggere o scrivere; potrebbe essere guasto o scollegato
+erro-nao-suportado = il file system o il dispositivo non supporta questa operazione
+erro-argumento-invalido = il sistema ha rifiutato la richiesta perché non valida
+erro-sem-dispositivo = il dispositivo non è più collegato
+erro-cota = la quota disco di questo utente è esaurita
+erro-sistema = il sistema ha segnalato un errore
+erro-tabela-particoes = impossibile scrivere la nuova tabella delle partizioni
+erro-reler-particoes = il sistema non ha letto la nuova tabella delle partizioni
+erro-formatar = impossibile formattare la nuova partizione

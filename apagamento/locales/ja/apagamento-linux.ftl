@@ -1,6 +1,12 @@
 # Velmora: Linux でのエンジンのメッセージ（日本語）。
 # apagamento.ftl のうち Windows の機能を挙げるメッセージだけを、同じ識別子と同じ変数で書きます。
 
+## 数量と単位
+un-atalhos =
+    { $n ->
+       *[other] { $qtd } 個のリンク
+    }
+
 ## 消去しないもの
 recusa-sistema = システムのフォルダーです。消去すると Linux が壊れます。
 recusa-programas = インストール済みプログラムのフォルダーです。プログラムを削除するには、ソフトウェアセンターかパッケージマネージャーからアンインストールしてください。
@@ -11,11 +17,14 @@ bloqueio-virtual = 仮想ディスク（loop、zram など）で、実際のデ�
 
 ## エラーと失敗
 erro-permissao-windows = システムが許可しませんでした（システムのファイルか、別のユーザーのファイルの可能性があります）
+erro-unidade-em-uso = このディスクのドライブが使用中のため、ロックできませんでした：{ $erro }
 erro-tamanho-do-disco = システムがディスクのサイズを通知しませんでした
 erro-nao-otimizou = システムがドライブを最適化できませんでした
 erro-preparar-lista-mudou = ディスクの一覧が変わりました。「ディスク」や GParted などのパーティション管理ソフトでディスクを準備してください
 erro-diskpart = sfdisk または mkfs.exfat がディスクを準備できませんでした
 erro-admin-recusado = システムがプログラムを管理者として開きませんでした（許可が拒否されました）。
+erro-mudou = リストに表示されたものではなくなりました（移動、置き換え、またはリンクへの差し替え）。手を付けていません
+cert-atalhos = 削除したリンク（リンク先はそのまま）
 
 ## 証明書
 cert-depois-sem-particoes = ディスクはパーティションもパーティションテーブルもない状態です

@@ -163,3 +163,16 @@ cert-interrompido-disco = 消去は完了前に中断されました。ディス
 cert-nota-ssd = SSD や USB メモリでは、パソコンから見えるすべての領域に書き込みます。フラッシュメモリ内部の予備領域に届くのは、メーカー独自の消去コマンド（「Secure Erase」または「Sanitize」、NIST SP 800-88 と IEEE 2883 の「Purge」レベル）だけです。
 cert-rodape = この証明書は、Velmora がこのパソコンで行った処理と検証の結果を記載したものです。鑑定書やデジタル署名ではありません。上書きによる方式は、NIST SP 800-88 と IEEE 2883 の「Clear」レベルに相当します。別の場所にある同じデータのコピー（クラウド、バックアップ、ほかのパソコン、スマートフォン、メールの添付ファイル）には及びません。
 cert-rodape-codigo = 検証コード:{ $codigo }（下記データの SHA-256）。velmora conferir とこの証明書のファイルで確認してください。
+
+## システムとツールのエラー
+erro-com-detalhe = { $erro }：{ $detalhe }
+erro-somente-leitura = ドライブが読み取り専用のため、書き込めませんでした
+erro-entrada-saida = ディスクの読み書きができませんでした。故障しているか、接続が切れている可能性があります
+erro-nao-suportado = ファイルシステムまたはデバイスがこの操作に対応していません
+erro-argumento-invalido = システムが要求を無効として拒否しました
+erro-sem-dispositivo = デバイスがもう接続されていません
+erro-cota = このユーザーのディスク割り当て量を使い切りました
+erro-sistema = システムがエラーを報告しました
+erro-tabela-particoes = 新しいパーティションテーブルを書き込めませんでした
+erro-reler-particoes = システムが新しいパーティションテーブルを読み込みませんでした
+erro-formatar = 新しいパーティションをフォーマットできませんでした

@@ -169,3 +169,16 @@ cert-interrompido-disco = O apagamento foi interrompido antes do fim: o disco es
 cert-nota-ssd = Em SSDs e pendrives, a gravação alcança toda a área que o computador enxerga. As áreas de reserva internas da memória flash só são alcançadas pelo comando de apagamento do próprio fabricante ("Secure Erase" ou "Sanitize", o nível "Purgar" das normas NIST SP 800-88 e IEEE 2883).
 cert-rodape = Este certificado descreve o que o Velmora fez neste computador e o resultado da conferência. Ele não é laudo pericial nem assinatura digital. O método de gravação por cima corresponde ao nível "Limpar" (Clear) das normas NIST SP 800-88 e IEEE 2883. Cópias dos mesmos dados em outros lugares (nuvem, backups, outros computadores, celulares, anexos de e-mail) não são alcançadas.
 cert-rodape-codigo = Código de conferência: { $codigo } (SHA-256 dos dados abaixo). Confira com velmora conferir e o arquivo deste certificado.
+
+## Erros do sistema e das ferramentas
+erro-com-detalhe = { $erro }: { $detalhe }
+erro-somente-leitura = a unidade só permite leitura; nada pôde ser gravado nela
+erro-entrada-saida = o disco não conseguiu ler ou gravar; ele pode estar com defeito ou ter sido desconectado
+erro-nao-suportado = o sistema de arquivos ou o dispositivo não aceita esta operação
+erro-argumento-invalido = o sistema recusou o pedido como inválido
+erro-sem-dispositivo = o dispositivo não está mais conectado
+erro-cota = acabou a cota de espaço deste usuário no disco
+erro-sistema = o sistema informou um erro
+erro-tabela-particoes = não deu para gravar a nova tabela de partições
+erro-reler-particoes = o sistema não leu a nova tabela de partições
+erro-formatar = não deu para formatar a nova partição

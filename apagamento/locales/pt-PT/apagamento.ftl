@@ -169,3 +169,16 @@ cert-interrompido-disco = O apagamento foi interrompido antes do fim: o disco s�
 cert-nota-ssd = Nos SSD e nas pens USB, a escrita alcança toda a área a que o computador tem acesso. As áreas de reserva internas da memória flash só são alcançadas pelo comando de apagamento do próprio fabricante ("Secure Erase" ou "Sanitize", o nível "Purgar" (Purge) das normas NIST SP 800-88 e IEEE 2883).
 cert-rodape = Este certificado descreve o que o Velmora fez neste computador e o resultado da verificação. Não é um relatório pericial nem uma assinatura digital. O método de escrita por cima corresponde ao nível "Limpar" (Clear) das normas NIST SP 800-88 e IEEE 2883. As cópias dos mesmos dados noutros locais (nuvem, cópias de segurança, outros computadores, telemóveis, anexos de e-mail) não são abrangidas.
 cert-rodape-codigo = Código de verificação: { $codigo } (SHA-256 dos dados abaixo). Verifique-o com velmora conferir e o ficheiro deste certificado.
+
+## Erros do sistema e das ferramentas
+erro-com-detalhe = { $erro }: { $detalhe }
+erro-somente-leitura = a unidade só permite leitura; não foi possível escrever nada nela
+erro-entrada-saida = o disco não conseguiu ler nem escrever; pode estar avariado ou ter sido desligado
+erro-nao-suportado = o sistema de ficheiros ou o dispositivo não aceita esta operação
+erro-argumento-invalido = o sistema recusou o pedido por ser inválido
+erro-sem-dispositivo = o dispositivo já não está ligado
+erro-cota = a quota de espaço deste utilizador no disco esgotou-se
+erro-sistema = o sistema indicou um erro
+erro-tabela-particoes = não foi possível escrever a nova tabela de partições
+erro-reler-particoes = o sistema não leu a nova tabela de partições
+erro-formatar = não foi possível formatar a nova partição

@@ -266,8 +266,36 @@ std::string io_error_message(const plataforma::IoError& error) {
         case ErrorKind::InUse: return error.os_code() ? localize_plain("erro-aberto") : error.text();
         case ErrorKind::PermissionDenied: return localize_plain("erro-sem-permissao");
         case ErrorKind::StorageFull: return localize_plain("erro-disco-cheio");
-        default: return error.text();
+        default: break;
     }
+    // The rest in the user's language too; the system's own words (or the error's own text)
+    // follow only as a detail, without brackets, so that a sentence holding this one never
+    // closes two at once.
+    const char* id = nullptr;
+    switch (error.kind()) {
+        case ErrorKind::ReadOnly: id = "erro-somente-leitura"; break;
+        case ErrorKind::IoFailure:
+        case ErrorKind::UnexpectedEof:
+        case ErrorKind::WriteZero: id = "erro-entrada-saida"; break;
+        case ErrorKind::Unsupported: id = "erro-nao-suportado"; break;
+        case ErrorKind::InvalidInput: id = "erro-argumento-invalido"; break;
+        case ErrorKind::NoDevice: id = "erro-sem-dispositivo"; break;
+        case ErrorKind::QuotaExceeded: id = "erro-cota"; break;
+        default:
+            // A text of the program's own says what happened already.
+            if (!error.os_code()) return error.text();
+            id = "erro-sistema";
+    }
+    std::string detail;
+    if (const auto code = error.os_code()) detail = plataforma::system_message(*code);
+    else if (const auto own = error.text(); own != plataforma::kind_description(error.kind())) detail = own;
+    return message_with_detail(id, std::move(detail));
+}
+
+std::string message_with_detail(std::string_view id, std::string detail) {
+    const auto language = current_language();
+    if (detail.empty()) return localize(language, id, {});
+    return localize(language, "erro-com-detalhe", {{"erro", localize(language, id, {})}, {"detalhe", std::move(detail)}});
 }
 
 }  // namespace apagamento

@@ -51,7 +51,7 @@ TEST(Catalogue, EveryLanguageHasTheSameMessagesArgumentsAndItsPluralKeys) {
     const auto& bundles = language_bundles().base;
     ASSERT_EQ(bundles.size(), 9u);
     const auto& ref = *bundles.at("pt-BR");
-    ASSERT_EQ(ref.message_ids().size(), 131u);
+    ASSERT_EQ(ref.message_ids().size(), 142u);
     for (const auto code : kLanguageCodes) {
         SCOPED_TRACE(std::string(code));
         const auto& b = *bundles.at(code);
@@ -96,9 +96,9 @@ std::size_t groups_of_text(std::string_view t) {
 TEST(Catalogue, TextsHaveTheirFixedForm) {
     for (const auto& src : language_sources()) {
         SCOPED_TRACE(std::string(src.code));
-        EXPECT_EQ(groups_of_text(src.text), 7u);
+        EXPECT_EQ(groups_of_text(src.text), 8u);
         EXPECT_EQ(src.text.find("cli-"), std::string_view::npos);
-        EXPECT_EQ(groups_of_text(src.linux_text), 3u);
+        EXPECT_EQ(groups_of_text(src.linux_text), 4u);
     }
 }
 
@@ -143,7 +143,10 @@ TEST(Catalogue, OnLinuxNoTextNamesAWindowsFacilityAndWindowsKeepsItsOwn) {
     static constexpr std::string_view kWindowsWords[] = {
         "Windows", "Explorer", "Explorador", "Esplora", "エクスプローラー", "مستكشف", "diskpart",
         "VHD", "BitLocker", "velmora conferir", "Microsoft", "Recycle Bin", "Reciclagem", "Papelera de reciclaje",
-        "سلة المحذوفات"};
+        "سلة المحذوفات",
+        // Windows' shortcuts: here links, mount points and special files are links.
+        "atalho", "Atalho", "shortcut", "Shortcut", "acceso directo", "accesos directos", "Accesos directos",
+        "raccourci", "Raccourci", "Verknüpfung", "collegament", "Collegament", "ショートカット", "اختصار"};
     const auto& ids = language_bundles().base.at("pt-BR")->message_ids();
     for (const auto code : kLanguageCodes)
         for (const auto& id : ids) {
@@ -158,6 +161,8 @@ TEST(Catalogue, OnLinuxNoTextNamesAWindowsFacilityAndWindowsKeepsItsOwn) {
               "deste certificado.");
     EXPECT_EQ(localize_on(Platform::Windows, "en", "cert-feito-lixeira"), "Recycle Bin emptied for good");
     EXPECT_EQ(localize_on(Platform::Linux, "en", "cert-feito-lixeira"), "Trash emptied for good");
+    EXPECT_EQ(localize_on(Platform::Windows, "en", "cert-atalhos"), "Shortcuts removed (the target was not touched)");
+    EXPECT_EQ(localize_on(Platform::Linux, "en", "cert-atalhos"), "Links removed (the target was not touched)");
     EXPECT_EQ(localize("pt-BR", "recusa-sistema"), localize_on(kThisPlatform, "pt-BR", "recusa-sistema"));
 }
 

@@ -132,15 +132,37 @@ TEST_F(Idioma, IoErrorsBecomeMessagesByKindNeverByNumber) {
         {IoError::of_kind(ErrorKind::StorageFull, "cheio"), "erro-disco-cheio"},
     };
     for (const auto& c : cases) EXPECT_EQ(io_error_message(c.error), localize_plain(c.id)) << c.id;
-    // Numbers that Windows gives a meaning keep their own meaning here.
-    for (int code : {EIO, EPIPE, ENOTEMPTY, EHOSTDOWN, EDQUOT}) {
-        const auto e = IoError::from_errno(code);
-        EXPECT_EQ(io_error_message(e), plataforma::system_message(code) + " (os error " + std::to_string(code) + ")");
-    }
-    EXPECT_EQ(io_error_message(IoError::of_kind(ErrorKind::UnexpectedEof)), "unexpected end of file");
+    // The errors people meet otherwise: a message of their own, the system's words only as a
+    // detail after it. Numbers that Windows gives a meaning keep their own meaning here.
+    const auto with_detail = [](const char* id, const std::string& detail) {
+        return localize(current_language(), "erro-com-detalhe", {{"erro", localize_plain(id)}, {"detalhe", detail}});
+    };
+    const std::pair<int, const char*> system[] = {
+        {EIO, "erro-entrada-saida"},       {EROFS, "erro-somente-leitura"},  {EOPNOTSUPP, "erro-nao-suportado"},
+        {EINVAL, "erro-argumento-invalido"}, {ENXIO, "erro-sem-dispositivo"}, {EDQUOT, "erro-cota"},
+        {EPIPE, "erro-sistema"},           {ENOTEMPTY, "erro-sistema"},      {EHOSTDOWN, "erro-sistema"},
+    };
+    for (const auto& [code, id] : system)
+        EXPECT_EQ(io_error_message(IoError::from_errno(code)), with_detail(id, plataforma::system_message(code))) << id;
+    EXPECT_EQ(io_error_message(IoError::of_kind(ErrorKind::UnexpectedEof)), localize_plain("erro-entrada-saida"));
+    EXPECT_EQ(io_error_message(IoError::of_kind(ErrorKind::InvalidInput, "not a regular file")),
+              with_detail("erro-argumento-invalido", "not a regular file"));
     EXPECT_EQ(io_error_message(IoError::of_kind(ErrorKind::Other, "fim do disco")), "fim do disco");
     // "In use" of the program's own is not a file open in another program.
     EXPECT_EQ(io_error_message(IoError::of_kind(ErrorKind::InUse, "montado dentro")), "montado dentro");
+}
+
+TEST_F(Idioma, SystemErrorsReadInEveryLanguageWithoutNestedBrackets) {
+    using plataforma::IoError;
+    for (const auto* code : {"pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"}) {
+        set_language(code);
+        for (int errno_value : {EINVAL, EOPNOTSUPP, EIO, EROFS, EBUSY, ENOSPC, ENOENT, EACCES, ENOTEMPTY}) {
+            const auto text = io_error_message(IoError::from_errno(errno_value));
+            EXPECT_EQ(text.find("os error"), std::string::npos) << code << ": " << text;
+            EXPECT_EQ(text.find('('), std::string::npos) << code << ": " << text;
+            EXPECT_EQ(text.find("\xef\xbc\x88"), std::string::npos) << code << ": " << text;  // （
+        }
+    }
 }
 
 TEST(BrokenTexts, StopTheBuildWithTheirMessage) {

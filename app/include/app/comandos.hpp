@@ -35,6 +35,17 @@ inline constexpr std::string_view kVersao = "0.1.1";
 // $LC_MESSAGES, $LANG that is set and not empty, without codeset and modifier; else "".
 [[nodiscard]] std::string requested_language_tag();
 
+// pkexec clears the environment. The elevated copy is handed the display and language variables
+// it needs as leading "--ambiente NAME=VALUE" pairs of its command line instead.
+inline constexpr std::string_view kHandedVariableOption = "--ambiente";
+
+// The arguments after the program's path for the elevated copy of this one.
+[[nodiscard]] std::vector<std::string> elevated_copy_arguments();
+
+// Sets the variables handed by the leading pairs (those of the display and the language only)
+// and returns the arguments without the pairs. To be called before anything reads them.
+[[nodiscard]] std::vector<std::string> take_handed_variables(std::vector<std::string> arguments);
+
 // Start-up in order, against `shell`; returns the process's exit code: the event loop's, 0 for
 // a second start, 101 for a failed start (its message written to standard error).
 [[nodiscard]] int run_app(Shell& shell, const std::vector<std::string>& arguments);

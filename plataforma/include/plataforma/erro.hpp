@@ -21,6 +21,10 @@ enum class ErrorKind {
     WriteZero,
     InvalidInput,
     Unsupported,
+    ReadOnly,       // EROFS
+    IoFailure,      // EIO: the device could not read or write
+    NoDevice,       // ENXIO, ENODEV, ENOMEDIUM: the device is gone
+    QuotaExceeded,  // EDQUOT
     Changed,     // the item is no longer the one that was examined (moved, replaced, swapped for a link)
     MountPoint,  // another file system is mounted where a folder or file was examined
     Other,

@@ -22,6 +22,10 @@ namespace plataforma {
 // when it is not set. An empty value is a set value.
 [[nodiscard]] std::optional<std::string> environment_variable(std::string_view name);
 
+// Sets an environment variable for this process and the programs it starts; only at start-up,
+// before any other thread exists.
+[[nodiscard]] Result<void> set_environment_variable(const std::string& name, const std::string& value);
+
 // An environment variable that names a folder: unset, empty and relative values all count as
 // unset (the XDG rule), so a folder taken from one is always absolute.
 [[nodiscard]] std::optional<std::string> folder_variable(std::string_view name);
@@ -130,6 +134,8 @@ std::shared_ptr<ProgramStarter> replace_program_starter(std::shared_ptr<ProgramS
 // replacing an existing one (which then gets `mode` too); a link in its place is refused.
 // Under pkexec the file is given to the user who asked for the elevation.
 [[nodiscard]] Result<void> write_whole_file(const std::string& path, std::string_view bytes, unsigned mode);
+// The same for a file that must not exist yet: anything already at `path` fails it (EEXIST).
+[[nodiscard]] Result<void> create_whole_file(const std::string& path, std::string_view bytes, unsigned mode);
 
 // ---- threads and the end of the process -----------------------------------------------
 

@@ -17,7 +17,15 @@ ErrorKind kind_of_errno(int code) {
         case ETXTBSY: return ErrorKind::InUse;
         case ENOSPC: return ErrorKind::StorageFull;
         case EINVAL: return ErrorKind::InvalidInput;
-        case EOPNOTSUPP: return ErrorKind::Unsupported;
+        case EOPNOTSUPP:  // also ENOTSUP
+        case ENOTTY:      // a control request the device does not know
+        case ENOSYS: return ErrorKind::Unsupported;
+        case EROFS: return ErrorKind::ReadOnly;
+        case EIO: return ErrorKind::IoFailure;
+        case ENXIO:
+        case ENODEV:
+        case ENOMEDIUM: return ErrorKind::NoDevice;
+        case EDQUOT: return ErrorKind::QuotaExceeded;
         default: return ErrorKind::Other;
     }
 }
@@ -44,6 +52,10 @@ std::string_view kind_description(ErrorKind kind) {
         case ErrorKind::WriteZero: return "write zero";
         case ErrorKind::InvalidInput: return "invalid input parameter";
         case ErrorKind::Unsupported: return "unsupported";
+        case ErrorKind::ReadOnly: return "read-only file system";
+        case ErrorKind::IoFailure: return "input/output error";
+        case ErrorKind::NoDevice: return "no such device";
+        case ErrorKind::QuotaExceeded: return "disk quota exceeded";
         case ErrorKind::Changed: return "no longer the item that was examined";
         case ErrorKind::MountPoint: return "another file system is mounted here";
         case ErrorKind::Other: break;

@@ -35,6 +35,11 @@ std::optional<std::string> environment_variable(std::string_view name) {
     return std::string(value);
 }
 
+Result<void> set_environment_variable(const std::string& name, const std::string& value) {
+    if (setenv(name.c_str(), value.c_str(), 1) != 0) return std::unexpected(last_error("setenv", name));
+    return {};
+}
+
 std::optional<std::string> folder_variable(std::string_view name) {
     auto value = environment_variable(name);
     if (!value || !value->starts_with('/')) return std::nullopt;
@@ -427,8 +432,10 @@ Result<void> create_folders(const std::string& path, unsigned mode) {
     return {};
 }
 
-Result<void> write_whole_file(const std::string& path, std::string_view bytes, unsigned mode) {
-    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+namespace {
+
+Result<void> write_file_opened_with(int flags, const std::string& path, std::string_view bytes, unsigned mode) {
+    Descriptor file(open(path.c_str(), flags | O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                          static_cast<mode_t>(mode)));
     if (file.get() < 0) return std::unexpected(last_error("open", path));
     struct stat st{};
@@ -449,6 +456,16 @@ Result<void> write_whole_file(const std::string& path, std::string_view bytes, u
     // A failed close can be the first report of a failed write on some file systems.
     if (::close(file.release()) != 0) return std::unexpected(last_error("close", path));
     return {};
+}
+
+}  // namespace
+
+Result<void> write_whole_file(const std::string& path, std::string_view bytes, unsigned mode) {
+    return write_file_opened_with(O_TRUNC, path, bytes, mode);
+}
+
+Result<void> create_whole_file(const std::string& path, std::string_view bytes, unsigned mode) {
+    return write_file_opened_with(O_EXCL, path, bytes, mode);
 }
 
 // ---- threads and the end of the process -----------------------------------------------

@@ -12,9 +12,12 @@ TEST(ErrorKinds, EveryErrnoTheRulesNameMapsToItsKind) {
         {EACCES, ErrorKind::PermissionDenied}, {EPERM, ErrorKind::PermissionDenied},
         {EBUSY, ErrorKind::InUse},            {ETXTBSY, ErrorKind::InUse},
         {ENOSPC, ErrorKind::StorageFull},
+        {EINVAL, ErrorKind::InvalidInput},    {EOPNOTSUPP, ErrorKind::Unsupported},
+        {ENOTTY, ErrorKind::Unsupported},     {EROFS, ErrorKind::ReadOnly},
+        {ENXIO, ErrorKind::NoDevice},         {ENOMEDIUM, ErrorKind::NoDevice},
         // A quota is not a full disk, and the numbers Windows uses for its codes mean other
         // things here: none of them may pass for one of the kinds above.
-        {EDQUOT, ErrorKind::Other}, {EIO, ErrorKind::Other}, {EPIPE, ErrorKind::Other},
+        {EDQUOT, ErrorKind::QuotaExceeded}, {EIO, ErrorKind::IoFailure}, {EPIPE, ErrorKind::Other},
         {ENOTEMPTY, ErrorKind::Other}, {EHOSTDOWN, ErrorKind::Other},
     };
     for (const auto& c : cases) EXPECT_EQ(kind_of_errno(c.code), c.kind) << c.code;

@@ -241,9 +241,10 @@ describe('the Linux wording', () => {
       storePlatform('windows');
       storeLanguage('pt-BR', false);
     });
-    // Words that only mean something on Windows, in the forms the nine texts write them.
+    // Words that only mean something on Windows, in the forms the nine texts write them; Windows'
+    // shortcuts are links here.
     const WINDOWS_WORDS =
-      /Windows|Explorer|Explorador|Esplora|エクスプローラー|مستكشف|diskpart|VHD|BitLocker|Microsoft|Restaurar o PC|Reset this PC|velmora conferir|Recycle Bin|Reciclagem|Papelera de reciclaje|سلة المحذوفات/;
+      /Windows|Explorer|Explorador|Esplora|エクスプローラー|مستكشف|diskpart|VHD|BitLocker|Microsoft|Restaurar o PC|Reset this PC|velmora conferir|Recycle Bin|Reciclagem|Papelera de reciclaje|سلة المحذوفات|atalho|Atalho|shortcut|Shortcut|acceso directo|accesos directos|Accesos directos|raccourci|Raccourci|Verknüpfung|collegament|Collegament|ショートカット|اختصار/;
     // The recovery link is not shown on Linux, so its label needs no Linux wording.
     const NOT_SHOWN_ON_LINUX = new Set(['vender-4-botao']);
     // Every variable any of these messages takes, so that none is left unresolved.
@@ -255,7 +256,11 @@ describe('the Linux wording', () => {
       storeLanguage(code, false);
       const shown = [...referenceIds, ...Object.keys(ENGINE_IDS)].filter((id) => !NOT_SHOWN_ON_LINUX.has(id));
       storePlatform('linux');
-      const onLinux = shown.map((id) => `${id}: ${uiText(id, args)}`).filter((t) => WINDOWS_WORDS.test(t));
+      // The texts only: the ids keep their Windows words.
+      const onLinux = shown
+        .map((id) => [id, uiText(id, args)] as const)
+        .filter(([, text]) => WINDOWS_WORDS.test(text))
+        .map(([id, text]) => `${id}: ${text}`);
       expect(onLinux).toEqual([]);
       const replaced = writtenIds(TEXTS[code].telasLinux);
       const linuxTexts = replaced.map((id) => uiText(id, args));

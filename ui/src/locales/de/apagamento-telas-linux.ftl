@@ -11,10 +11,20 @@ err-abrir = Das System hat das Fortfahren nicht erlaubt ({ $mensagem }).
 ## Dateien, Ordner und Papierkorb
 lix-lead = Den Papierkorb auf dem üblichen Weg zu leeren, gibt nur den Platz frei: Die Dateien bleiben auf dem Datenträger, und jedes Wiederherstellungsprogramm findet sie. Hier wird jede Datei überschrieben, bevor sie geht.
 drop-sub = Oder verwenden Sie das Kontextmenü des Dateimanagers. Nichts wird gelöscht, bevor Sie die Liste geprüft und bestätigt haben.
+lista-atalhos =
+    { $n ->
+        [one] { $qtd } Link (nur der Link wird entfernt)
+       *[other] { $qtd } Links (nur die Links werden entfernt)
+    }
 ssd-texto = Eine SSD hält interne Kopien, die kein Programm über das System erreicht. Velmora überschreibt, was das System sieht; damit die SSD den Rest verwirft, verwenden Sie TRIM unter „Freier Speicherplatz“. Zum Verkaufen oder Verschenken folgen Sie der Anleitung unter „Computer verkaufen“.
 aviso-compactados = Einige Dateien sind vom Dateisystem komprimiert oder verschlüsselt: Die Daten können an einer anderen Stelle des Datenträgers landen. Bereinigen Sie danach zur Sicherheit den freien Speicherplatz des Laufwerks.
 prom-lista-texto = Sie sehen, was gelöscht wird. System- und Programmordner sowie ganze persönliche Ordner werden abgelehnt.
 conf-nota = System- und Programmordner werden nie angetastet
+pronto-arq-atalhos =
+    { $n ->
+        [one] { $qtd } Link entfernt (das Ziel ist geblieben).
+       *[other] { $qtd } Links entfernt (das Ziel ist geblieben).
+    }
 
 ## Freier Speicherplatz
 esp-ssd-texto = Das Füllen einer SSD erreicht die Blöcke nicht, die sie selbst schon beiseitegelegt hat, und verbraucht unnötig ihre Lebensdauer. Richtig ist TRIM: Das System meldet der SSD den gesamten freien Speicherplatz, und die SSD verwirft selbst, was dort lag.

@@ -18,6 +18,11 @@ drop-sub = Or use the file manager's right-click menu. Nothing is erased before 
 lendo-lixeira = Reading the Trash…
 lista-lixeira-vazia = The Trash is empty
 lista-lixeira-sub = Items in your Trash on every drive
+lista-atalhos =
+    { $n ->
+        [one] { $qtd } link (only the link goes)
+       *[other] { $qtd } links (only the links go)
+    }
 ssd-texto = An SSD keeps internal copies that no program can reach through the system. Velmora overwrites what the system sees; to make the SSD discard the rest, use TRIM in "Free space". To sell it or give it away, follow the steps in "Sell your computer".
 aviso-compactados = Some files are compressed or encrypted by the file system: the writing may land somewhere else on the disk. Afterwards, wipe the drive's free space to be sure.
 prom-lista-texto = You see what will go. System and program folders, and whole personal folders, are refused.
@@ -26,6 +31,11 @@ conf-nota = System and program folders are never touched
 
 ## Erasing and done
 apagando-lixeira = Emptying the Trash for good…
+pronto-arq-atalhos =
+    { $n ->
+        [one] { $qtd } link removed (the target stayed).
+       *[other] { $qtd } links removed (the target stayed).
+    }
 btn-lixeira-de-novo = See the Trash again
 depois-texto = Files that went to the Trash and were emptied in the past are still in the disk's free space. Wiping the free space overwrites all of that without touching your files.
 

@@ -13,10 +13,20 @@ err-abrir = El sistema no permitió continuar ({ $mensagem }).
 lix-eyebrow = Papelera
 lix-lead = Vaciar la papelera de la forma habitual solo libera el espacio: los archivos siguen en el disco y cualquier programa de recuperación los encuentra. Aquí cada archivo se sobrescribe antes de salir.
 drop-sub = O usa el menú contextual del gestor de archivos. No se borra nada antes de que revises la lista y confirmes.
+lista-atalhos =
+    { $n ->
+        [one] { $qtd } enlace (solo sale el enlace)
+       *[other] { $qtd } enlaces (solo salen los enlaces)
+    }
 ssd-texto = El SSD guarda copias internas que ningún programa alcanza a través del sistema. Velmora sobrescribe lo que el sistema ve; para que el SSD descarte el resto, usa TRIM en "Espacio libre". Para venderlo o donarlo, sigue la guía de "Vender el equipo".
 aviso-compactados = Hay archivos comprimidos o cifrados por el sistema de archivos: la escritura puede caer en otro lugar del disco. Después, limpia el espacio libre de la unidad para asegurarte.
 prom-lista-texto = Ves lo que va a salir. Las carpetas del sistema, de los programas y las carpetas personales enteras se rechazan.
 conf-nota = Las carpetas del sistema y de los programas nunca se tocan
+pronto-arq-atalhos =
+    { $n ->
+        [one] { $qtd } enlace quitado (el destino se quedó).
+       *[other] { $qtd } enlaces quitados (el destino se quedó).
+    }
 
 ## Espacio libre
 esp-ssd-texto = Llenar un SSD no alcanza los bloques que él mismo ya apartó y gasta su vida útil para nada. Lo correcto es TRIM: el sistema avisa al SSD de todo el espacio libre y el propio SSD descarta lo que había.

@@ -11,10 +11,20 @@ err-abrir = Le système n’a pas autorisé l’opération ({ $mensagem }).
 ## Fichiers, dossiers et Corbeille
 lix-lead = Vider la Corbeille de la façon habituelle ne fait que libérer l’espace : les fichiers restent sur le disque et n’importe quel logiciel de récupération les retrouve. Ici, chaque fichier est écrasé avant de partir.
 drop-sub = Ou utilisez le menu contextuel du gestionnaire de fichiers. Rien n’est effacé avant que vous ayez vérifié la liste et confirmé.
+lista-atalhos =
+    { $n ->
+        [1] { $qtd } lien (seul le lien part)
+       *[other] { $qtd } liens (seuls les liens partent)
+    }
 ssd-texto = Un SSD garde des copies internes qu’aucun programme n’atteint par le système. Velmora écrase ce que le système voit ; pour que le SSD écarte le reste, utilisez le TRIM dans « Espace libre ». Pour le vendre ou le donner, suivez le guide de « Vendre l’ordinateur ».
 aviso-compactados = Certains fichiers sont compressés ou chiffrés par le système de fichiers : l’écriture peut tomber ailleurs sur le disque. Ensuite, nettoyez l’espace libre du lecteur par sécurité.
 prom-lista-texto = Vous voyez ce qui va partir. Les dossiers du système, des programmes et les dossiers personnels entiers sont refusés.
 conf-nota = Les dossiers du système et des programmes ne sont jamais touchés
+pronto-arq-atalhos =
+    { $n ->
+        [1] { $qtd } lien supprimé (la cible est restée).
+       *[other] { $qtd } liens supprimés (la cible est restée).
+    }
 
 ## Espace libre
 esp-ssd-texto = Remplir un SSD n’atteint pas les blocs qu’il a déjà mis de côté et use sa durée de vie pour rien. La bonne méthode est le TRIM : le système signale au SSD tout l’espace libre, et le SSD écarte lui-même ce qui s’y trouvait.

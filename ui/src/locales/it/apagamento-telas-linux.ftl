@@ -11,10 +11,20 @@ err-abrir = Il sistema non ha consentito di continuare ({ $mensagem }).
 ## File, cartelle e Cestino
 lix-lead = Svuotare il Cestino nel modo solito libera solo lo spazio: i file restano sul disco e qualsiasi programma di recupero li trova. Qui ogni file viene sovrascritto prima di uscire.
 drop-sub = Oppure usa il menu contestuale del file manager. Niente viene cancellato prima che tu abbia controllato l'elenco e confermato.
+lista-atalhos =
+    { $n ->
+        [one] { $qtd } link (esce solo il link)
+       *[other] { $qtd } link (escono solo i link)
+    }
 ssd-texto = L'SSD conserva copie interne che nessun programma raggiunge tramite il sistema. Velmora sovrascrive ciò che il sistema vede; perché l'SSD scarti il resto, usa il TRIM in "Spazio libero". Per venderlo o regalarlo, segui la guida di "Vendere il computer".
 aviso-compactados = Alcuni file sono compressi o crittografati dal file system: la scrittura può finire in un altro punto del disco. Dopo, pulisci lo spazio libero dell'unità per sicurezza.
 prom-lista-texto = Vedi cosa verrà cancellato. Le cartelle di sistema, dei programmi e le cartelle personali intere vengono rifiutate.
 conf-nota = Le cartelle di sistema e dei programmi non vengono mai toccate
+pronto-arq-atalhos =
+    { $n ->
+        [one] { $qtd } link rimosso (la destinazione è rimasta).
+       *[other] { $qtd } link rimossi (la destinazione è rimasta).
+    }
 
 ## Spazio libero
 esp-ssd-texto = Riempire un SSD non raggiunge i blocchi che ha già messo da parte e ne consuma la durata inutilmente. La cosa giusta è il TRIM: il sistema comunica all'SSD tutto lo spazio libero e l'SSD stesso scarta ciò che c'era.

@@ -11,10 +11,20 @@ err-abrir = O sistema não deixou continuar ({ $mensagem }).
 ## Arquivos, pastas e lixeira
 lix-lead = Esvaziar a lixeira do jeito normal só libera o espaço: os arquivos continuam no disco e qualquer programa de recuperação acha. Aqui cada arquivo é gravado por cima antes de sair.
 drop-sub = Ou use o botão direito do gerenciador de arquivos. Nada é apagado antes de você conferir a lista e confirmar.
+lista-atalhos =
+    { $n ->
+        [1] { $qtd } link (só o link sai)
+       *[other] { $qtd } links (só os links saem)
+    }
 ssd-texto = O SSD guarda cópias internas que nenhum programa alcança pelo sistema. O Velmora grava por cima do que o sistema enxerga; para o SSD descartar o resto, use o TRIM em "Espaço livre". Para vender ou doar, siga o passo a passo de "Vender o computador".
 aviso-compactados = Há arquivos compactados ou cifrados pelo sistema de arquivos: a gravação pode cair em outro lugar do disco. Depois, limpe o espaço livre da unidade para garantir.
 prom-lista-texto = Você vê o que vai sair. Pastas do sistema, dos programas e pastas pessoais inteiras são recusadas.
 conf-nota = Pastas do sistema e dos programas nunca são tocadas
+pronto-arq-atalhos =
+    { $n ->
+        [1] { $qtd } link removido (o destino ficou).
+       *[other] { $qtd } links removidos (o destino ficou).
+    }
 
 ## Espaço livre
 esp-ssd-texto = Encher um SSD não alcança os blocos que ele mesmo já guardou de lado e gasta a vida útil dele à toa. O certo é o TRIM: o sistema avisa o SSD de todo o espaço livre e ele mesmo descarta o que estava ali.

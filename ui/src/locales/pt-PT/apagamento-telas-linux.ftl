@@ -18,6 +18,11 @@ drop-sub = Ou use o menu de contexto do gestor de ficheiros. Nada é apagado ant
 lendo-lixeira = A ler o Lixo…
 lista-lixeira-vazia = O Lixo está vazio
 lista-lixeira-sub = Itens do Lixo em todas as unidades
+lista-atalhos =
+    { $n ->
+        [1] { $qtd } ligação (só a ligação sai)
+       *[other] { $qtd } ligações (só as ligações saem)
+    }
 ssd-texto = O SSD guarda cópias internas que nenhum programa alcança através do sistema. O Velmora escreve por cima do que o sistema vê; para o SSD descartar o resto, use o TRIM em "Espaço livre". Para vender ou doar, siga o passo a passo de "Vender o computador".
 aviso-compactados = Há ficheiros comprimidos ou encriptados pelo sistema de ficheiros: a escrita pode ir parar a outro lugar do disco. Depois, limpe o espaço livre da unidade para garantir.
 prom-lista-texto = Vê o que vai sair. Pastas do sistema, dos programas e pastas pessoais inteiras são recusadas.
@@ -26,6 +31,11 @@ conf-nota = As pastas do sistema e dos programas nunca são tocadas
 
 ## A apagar e concluído
 apagando-lixeira = A esvaziar o Lixo de vez…
+pronto-arq-atalhos =
+    { $n ->
+        [1] { $qtd } ligação removida (o destino ficou).
+       *[other] { $qtd } ligações removidas (o destino ficou).
+    }
 btn-lixeira-de-novo = Ver o Lixo novamente
 depois-texto = Os ficheiros que passaram pelo Lixo e foram esvaziados no passado continuam no espaço livre do disco. Limpar o espaço livre escreve por cima de tudo isso, sem tocar nos seus ficheiros.
 

@@ -166,3 +166,7 @@ cert-interrompido-disco = Die Löschung wurde vor dem Ende abgebrochen: Der Date
 cert-nota-ssd = Bei SSDs und USB-Sticks erreicht das Schreiben den gesamten Bereich, den der Computer sieht. Die internen Reservebereiche des Flash-Speichers erreicht nur der Löschbefehl des Herstellers selbst („Secure Erase“ oder „Sanitize“, die Stufe „Purge“ der Normen NIST SP 800-88 und IEEE 2883).
 cert-rodape = Dieses Zertifikat beschreibt, was Velmora auf diesem Computer getan hat, und das Ergebnis der Prüfung. Es ist weder ein Gutachten noch eine digitale Signatur. Die Überschreibmethode entspricht der Stufe „Clear“ der Normen NIST SP 800-88 und IEEE 2883. Kopien derselben Daten an anderen Orten (Cloud, Backups, andere Computer, Mobiltelefone, E-Mail-Anhänge) werden nicht erfasst.
 cert-rodape-codigo = Prüfcode: { $codigo } (SHA-256 der unten stehenden Daten). Prüfen Sie ihn mit velmora conferir und der Datei dieses Zertifikats.
+
+## Unsichere Dateien
+cert-feito-incertos = Dateien überschrieben und entfernt; das Laufwerk kann von einigen noch alte Kopien enthalten
+cert-incertos = Dateien, von denen das Laufwerk alte Kopien enthalten kann

@@ -166,3 +166,7 @@ cert-interrompido-disco = The erasure was interrupted before it finished: the di
 cert-nota-ssd = On SSDs and USB flash drives, overwriting reaches the whole area the computer can see. The internal spare areas of the flash memory can only be reached by the manufacturer's own erase command ("Secure Erase" or "Sanitize", the "Purge" level of the NIST SP 800-88 and IEEE 2883 standards).
 cert-rodape = This certificate describes what Velmora did on this computer and the result of the verification. It is not a forensic report or a digital signature. The overwrite method corresponds to the "Clear" level of the NIST SP 800-88 and IEEE 2883 standards. Copies of the same data kept elsewhere (cloud storage, backups, other computers, phones, email attachments) are not affected.
 cert-rodape-codigo = Verification code: { $codigo } (SHA-256 of the data below). Check it with velmora conferir and this certificate's file.
+
+## Uncertain files
+cert-feito-incertos = Files overwritten and removed; the drive may keep old copies of some of them
+cert-incertos = Files the drive may keep old copies of

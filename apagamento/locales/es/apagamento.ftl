@@ -166,3 +166,7 @@ cert-interrompido-disco = El borrado se interrumpió antes del final: el disco s
 cert-nota-ssd = En los SSD y las memorias USB, la escritura alcanza toda el área que ve el equipo. Las áreas de reserva internas de la memoria flash solo se alcanzan con el comando de borrado del propio fabricante ("Secure Erase" o "Sanitize", el nivel "Purge" de las normas NIST SP 800-88 e IEEE 2883).
 cert-rodape = Este certificado describe lo que Velmora hizo en este equipo y el resultado de la verificación. No es un informe pericial ni una firma digital. El método de sobrescritura corresponde al nivel "Clear" de las normas NIST SP 800-88 e IEEE 2883. Las copias de los mismos datos guardadas en otros lugares (la nube, copias de seguridad, otros equipos, teléfonos, archivos adjuntos de correo electrónico) no se ven afectadas.
 cert-rodape-codigo = Código de verificación: { $codigo } (SHA-256 de los datos que siguen). Compruébalo con velmora conferir y el archivo de este certificado.
+
+## Archivos inciertos
+cert-feito-incertos = Archivos sobrescritos y eliminados; la unidad puede guardar copias antiguas de algunos de ellos
+cert-incertos = Archivos de los que la unidad puede guardar copias antiguas

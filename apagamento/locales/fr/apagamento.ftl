@@ -166,3 +166,7 @@ cert-interrompido-disco = L’effacement a été interrompu avant la fin : le d
 cert-nota-ssd = Sur les SSD et les clés USB, l’écriture atteint toute la zone visible par l’ordinateur. Les zones de réserve internes de la mémoire flash ne sont atteintes que par la commande d’effacement du fabricant lui-même (« Secure Erase » ou « Sanitize », le niveau « Purge » des normes NIST SP 800-88 et IEEE 2883).
 cert-rodape = Ce certificat décrit ce que Velmora a fait sur cet ordinateur et le résultat de la vérification. Il ne constitue ni un rapport d’expertise ni une signature numérique. La méthode d’écrasement correspond au niveau « Clear » des normes NIST SP 800-88 et IEEE 2883. Les copies des mêmes données conservées ailleurs (cloud, sauvegardes, autres ordinateurs, téléphones, pièces jointes d’e-mails) ne sont pas atteintes.
 cert-rodape-codigo = Code de vérification : { $codigo } (SHA-256 des données ci-dessous). Vérifiez-le avec velmora conferir et le fichier de ce certificat.
+
+## Fichiers incertains
+cert-feito-incertos = Fichiers écrasés et supprimés ; le lecteur peut garder d’anciennes copies de certains d’entre eux
+cert-incertos = Fichiers dont le lecteur peut garder d’anciennes copies

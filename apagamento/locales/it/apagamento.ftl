@@ -166,3 +166,7 @@ cert-interrompido-disco = La cancellazione è stata interrotta prima della fine:
 cert-nota-ssd = Su SSD e chiavette USB, la scrittura raggiunge tutta l'area visibile al computer. Le aree di riserva interne della memoria flash sono raggiunte solo dal comando di cancellazione del produttore stesso ("Secure Erase" o "Sanitize", il livello "Purge" delle norme NIST SP 800-88 e IEEE 2883).
 cert-rodape = Questo certificato descrive ciò che Velmora ha fatto su questo computer e il risultato della verifica. Non è una perizia né una firma digitale. Il metodo di sovrascrittura corrisponde al livello "Clear" delle norme NIST SP 800-88 e IEEE 2883. Le copie degli stessi dati in altri luoghi (cloud, backup, altri computer, cellulari, allegati e-mail) restano escluse.
 cert-rodape-codigo = Codice di verifica: { $codigo } (SHA-256 dei dati riportati sotto). Controllalo con velmora conferir e con il file di questo certificato.
+
+## File incerti
+cert-feito-incertos = File sovrascritti e rimossi; l’unità può conservare vecchie copie di alcuni di essi
+cert-incertos = File di cui l’unità può conservare vecchie copie

@@ -166,3 +166,7 @@ cert-interrompido-disco = O apagamento foi interrompido antes do fim: o disco es
 cert-nota-ssd = Em SSDs e pendrives, a gravação alcança toda a área que o computador enxerga. As áreas de reserva internas da memória flash só são alcançadas pelo comando de apagamento do próprio fabricante ("Secure Erase" ou "Sanitize", o nível "Purgar" das normas NIST SP 800-88 e IEEE 2883).
 cert-rodape = Este certificado descreve o que o Velmora fez neste computador e o resultado da conferência. Ele não é laudo pericial nem assinatura digital. O método de gravação por cima corresponde ao nível "Limpar" (Clear) das normas NIST SP 800-88 e IEEE 2883. Cópias dos mesmos dados em outros lugares (nuvem, backups, outros computadores, celulares, anexos de e-mail) não são alcançadas.
 cert-rodape-codigo = Código de conferência: { $codigo } (SHA-256 dos dados abaixo). Confira com velmora conferir e o arquivo deste certificado.
+
+## Arquivos incertos
+cert-feito-incertos = Arquivos gravados por cima e removidos; a unidade pode guardar cópias antigas de alguns deles
+cert-incertos = Arquivos de que a unidade pode guardar cópias antigas

@@ -166,3 +166,7 @@ cert-interrompido-disco = O apagamento foi interrompido antes do fim: o disco s�
 cert-nota-ssd = Nos SSD e nas pens USB, a escrita alcança toda a área a que o computador tem acesso. As áreas de reserva internas da memória flash só são alcançadas pelo comando de apagamento do próprio fabricante ("Secure Erase" ou "Sanitize", o nível "Purgar" (Purge) das normas NIST SP 800-88 e IEEE 2883).
 cert-rodape = Este certificado descreve o que o Velmora fez neste computador e o resultado da verificação. Não é um relatório pericial nem uma assinatura digital. O método de escrita por cima corresponde ao nível "Limpar" (Clear) das normas NIST SP 800-88 e IEEE 2883. As cópias dos mesmos dados noutros locais (nuvem, cópias de segurança, outros computadores, telemóveis, anexos de e-mail) não são abrangidas.
 cert-rodape-codigo = Código de verificação: { $codigo } (SHA-256 dos dados abaixo). Verifique-o com velmora conferir e o ficheiro deste certificado.
+
+## Ficheiros incertos
+cert-feito-incertos = Ficheiros escritos por cima e removidos; a unidade pode guardar cópias antigas de alguns deles
+cert-incertos = Ficheiros de que a unidade pode guardar cópias antigas

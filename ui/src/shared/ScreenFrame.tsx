@@ -21,18 +21,20 @@ export function ScreenFrame({ children, camada, wide = false }: ScreenFrameProps
 }
 
 export interface ScreenHeadProps {
-  eyebrow: string;
+  eyebrow: ComponentChildren;
   titulo: string;
   lead?: string;
+  /** The lead warns of something (a running job's): it shows in the shortest windows too. */
+  aviso?: boolean;
 }
 
 /** Eyebrow, level-1 title and lead paragraph. */
-export function ScreenHead({ eyebrow, titulo, lead }: ScreenHeadProps) {
+export function ScreenHead({ eyebrow, titulo, lead, aviso = false }: ScreenHeadProps) {
   return (
     <>
       <p class="eyebrow">{eyebrow}</p>
       <h1 class="h1">{titulo}</h1>
-      {lead !== undefined && <p class="lead">{lead}</p>}
+      {lead !== undefined && <p class={aviso ? 'lead fica' : 'lead'}>{lead}</p>}
     </>
   );
 }

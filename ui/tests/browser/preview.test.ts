@@ -39,7 +39,7 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
     onPage('?lista', async (p) => {
       await p.waitForSelector('.lista-res');
       expect(await text(p, '.lr-h .h3')).toBe(`${uiCount('un-arquivos', 48)} · ${uiSize(129_061_000)}`);
-      if (language === 'pt-BR') expect(await text(p, '.lr-h .h3')).toBe('48 arquivos · 129 MB');
+      if (language === 'pt-BR') expect(await text(p, '.lr-h .h3')).toBe('48 arquivos · 129\u00a0MB');
       expect(await text(p, '.lr-h .fsub')).toBe(`${uiCount('un-pastas', 3)} · ${uiCount('lista-recusados', 1)}`);
       expect(await texts(p, '.frow .fname')).toEqual([
         'Bancos e impostos',

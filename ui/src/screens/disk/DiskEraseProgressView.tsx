@@ -2,7 +2,7 @@
 import { uiDuration, uiIsolate, uiNumber, uiSize, uiText } from '../../i18n';
 import type { DiskInfo, DiskProgress } from '../../bridge/types';
 import { RunningTop, ScreenFrame, ScreenHead } from '../../shared';
-import { diskPercent, diskRemaining } from './diskView';
+import { diskName, diskPercent, diskRemaining } from './diskView';
 
 export interface DiskEraseProgressViewProps {
   disk: DiskInfo;
@@ -19,7 +19,7 @@ export function DiskEraseProgressView({ disk, progress: p, onParar }: DiskEraseP
   }
   let detail = '';
   if (p) {
-    detail = uiIsolate(`${uiNumber(Math.round(p.velocidade))} MB/s`);
+    detail = uiIsolate(`${uiNumber(Math.round(p.velocidade))}\u00a0MB/s`);
     if (remaining !== null) detail += ` · ${uiText('faltam', { tempo: uiDuration(remaining) })}`;
   }
   const figures: Array<[string, string, boolean]> = [
@@ -32,8 +32,9 @@ export function DiskEraseProgressView({ disk, progress: p, onParar }: DiskEraseP
     <ScreenFrame>
       <ScreenHead
         eyebrow={eyebrow}
-        titulo={uiText('disco-apagando', { modelo: disk.modelo })}
+        titulo={uiText('disco-apagando', { modelo: diskName(disk) })}
         lead={uiText('disco-apagando-lead')}
+        aviso
       />
       <RunningTop
         percent={percent}

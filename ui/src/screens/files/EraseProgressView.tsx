@@ -25,7 +25,7 @@ export function EraseProgressView({ progress: p, metodo, conferir, titulo, onPar
   ];
   return (
     <ScreenFrame>
-      <ScreenHead eyebrow={methodName(metodo)} titulo={titulo} lead={uiText('apagando-lead')} />
+      <ScreenHead eyebrow={methodName(metodo)} titulo={titulo} lead={uiText('apagando-lead')} aviso />
       <RunningTop percent={percent} estado={current} detalhe={when} onParar={onParar} />
       <div class="stats">
         {figures.map(([label, shown]) => (

@@ -52,7 +52,8 @@ describe('the free-space screen inside the shell', () => {
         await sentTimes(p, 'ver_unidades', 1);
         await settle(p, 'ver_unidades', 0, { ok: DRIVES });
         await p.waitForSelector('.disk[aria-checked="true"]');
-        expect(await text(p, '.disk[aria-checked="true"] .disk-name')).toBe('/srv dados');
+        expect(await text(p, '.disk[aria-checked="true"] .disk-name')).toBe('dados');
+        expect(await text(p, '.disk[aria-checked="true"] .disk-sub.ponto')).toBe('/srv');
 
         await p.click('.disk >> nth=0');
         expect(await p.locator('.disk-tags >> nth=0').textContent()).toBe('LinuxSSD');
@@ -348,6 +349,8 @@ describe('the whole-disk screen inside the shell', () => {
         });
         await p.waitForSelector('.pronto-cab');
         expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto-pendencias')); // nothing was read back
+        expect(await text(p, '.pronto-cab .h1')).toBe(uiText('disco-titulo-pendencias', { modelo: EXTERNAL.modelo }));
+        expect(await text(p, '.pronto-cab .lead')).toContain(uiText('disco-nao-conferido'));
         expect(await text(p, '.wrap > .advice')).toBe(uiText('disco-nao-preparou', { erro: 'sfdisk: falhou ao escrever a tabela' }));
       },
       { admin: true },

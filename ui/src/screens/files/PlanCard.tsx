@@ -98,7 +98,7 @@ function PathRowView({ path, answer, onTirar }: { path: string; answer: PlanAnsw
             <PathText text={parentPath(path)} />
           </div>
         )}
-        {!row.refusal && row.incertos > 0 && <div class="fsub warn">{uiCount('lista-incertos', row.incertos)}</div>}
+        {!row.refusal && row.incertos > 0 && <div class="fsub incerto">{uiCount('lista-incertos', row.incertos)}</div>}
       </div>
       <button type="button" class="xbtn" aria-label={uiText('lista-tirar')} title={uiText('lista-tirar')} onClick={() => onTirar(path)}>
         <Icon icon="cross" size={14} />

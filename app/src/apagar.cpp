@@ -146,6 +146,7 @@ private:
             return;
         }
         ++result_.arquivos;
+        if (w.item->incerto) ++result_.incertos;
         result_.bytes = apagamento::saturating_add(result_.bytes, w.item->bytes);
         result_.fluxos += w.item->fluxos.size();
     }

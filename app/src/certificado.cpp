@@ -1,5 +1,5 @@
 // The certificate command: renders a finished job's certificate, writes it into the
-// certificates folder and opens it.
+// certificates folder and opens it; answers the file's path and whether it was opened.
 
 #include <algorithm>
 
@@ -62,9 +62,12 @@ void certificado(Call& call) {
     const auto path = folder / ("certificado-" + code + "-" + std::to_string(emitido) + ".html");
     if (auto written = plataforma::write_whole_file(path.string(), certificate.page, 0600); !written)
         return call.responder.reject_text(apagamento::io_error_message(written.error()));
-    // Whether the page opens is the desktop's business; the file is written either way.
-    (void)plataforma::start_program("xdg-open", {path.string()});
-    call.responder.answer(quote_lossy(path.string()));
+    // The file is written either way; the answer says whether the desktop's opener could be
+    // started, so the page never says it opened a certificate it could not.
+    const bool aberto = plataforma::start_program("xdg-open", {path.string()}).has_value();
+    apagamento::json::Writer w;
+    w.begin_object().field("caminho", apagamento::json::lossy_utf8(path.string())).field("aberto", aberto).end_object();
+    call.responder.answer(std::move(w).finish());
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 
@@ -93,6 +94,30 @@ TEST_F(Erase, ATreeIsErasedFileByFileAndItsFoldersAndLinksRemoved) {
     auto jobs = application->estado->finished_jobs.lock();
     ASSERT_EQ(jobs->size(), 1u);
     EXPECT_TRUE(std::holds_alternative<apagamento::FilesJob>(jobs->front().report));
+}
+
+// Erased files the plan called uncertain are counted, so neither the page nor the certificate
+// calls them erased for good; a sparse file is one everywhere.
+TEST_F(Erase, ErasedUncertainFilesAreCounted) {
+    const std::string tree = root / "incertos";
+    write_file(tree + "/cheio.txt", std::string(9000, 'c'));
+    {
+        std::ofstream sparse(tree + "/esparso.bin", std::ios::binary);
+        sparse.seekp(4 << 20);
+        sparse << "fim";
+    }
+    const auto planned = answer_of(application, "planejar", Json{{"caminhos", Json::array({tree})}});
+    ASSERT_EQ(planned.kind, app::Settlement::Kind::Answer) << planned.json;
+    const auto plano = Json::parse(planned.json);
+    std::uint64_t uncertain = 0;
+    for (const auto& item : plano["plano"]["itens"]) uncertain += item["incerto"].get<bool>() ? 1 : 0;
+    ASSERT_GE(uncertain, 1u) << planned.json;
+
+    const auto s = erase(plano["id"].get<std::uint32_t>());
+    ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
+    const auto answer = Json::parse(s.json);
+    EXPECT_EQ(answer["resultado"]["arquivos"], 2);
+    EXPECT_EQ(answer["resultado"]["incertos"], uncertain);
 }
 
 TEST_F(Erase, AFileHeldOpenElsewhereFailsAndKeepsItsFolders) {
@@ -444,7 +469,7 @@ TEST_F(Erase, NamesThatAreNotUtf8AreErasedByTheirBytesAndShownWithReplacements) 
     // Outside the plan: the same bytes, and other bytes that are shown the same.
     for (const std::string name : {"a\xff", "a\xfe"}) write_file(outside + "/" + name, "alheio");
 
-    const auto planned = answer_of(application, "planejar", Json{{"caminhos", {tree}}});
+    const auto planned = answer_of(application, "planejar", Json{{"caminhos", Json::array({tree})}});
     ASSERT_EQ(planned.kind, app::Settlement::Kind::Answer) << planned.json;
     const auto plan = Json::parse(planned.json);  // valid UTF-8, or this throws
     std::vector<std::string> items;
@@ -467,7 +492,7 @@ TEST_F(Erase, NamesThatAreNotUtf8AreErasedByTheirBytesAndShownWithReplacements) 
 
     const auto issued = answer_of(application, "certificado", Json{{"trabalho", answer["trabalho"]}, {"fusoMinutos", 0}});
     ASSERT_EQ(issued.kind, app::Settlement::Kind::Answer) << issued.json;
-    const std::string path = Json::parse(issued.json);
+    const std::string path = Json::parse(issued.json)["caminho"];
     const std::string page = read_file(path);
     const std::string open = "<script type=\"application/json\" id=\"velmora-dados\">";
     const std::size_t start = page.find(open) + open.size();

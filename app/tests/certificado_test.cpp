@@ -40,7 +40,8 @@ TEST_F(Certificate, IsWrittenForTheUserAloneUnderItsCodeAndOpened) {
     const auto s = answer_of(application, "certificado",
                              Json{{"trabalho", job}, {"empresa", "A<B"}, {"tecnico", nullptr}, {"fusoMinutos", -180}});
     ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
-    const std::string path = Json::parse(s.json);
+    const std::string path = Json::parse(s.json)["caminho"];
+    EXPECT_EQ(Json::parse(s.json)["aberto"], true);
     EXPECT_EQ(fs::path(path).parent_path().string(), folder());
     EXPECT_EQ(fs::status(folder()).permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -70,11 +71,21 @@ TEST_F(Certificate, IsWrittenForTheUserAloneUnderItsCodeAndOpened) {
               app::Settlement::Kind::Answer);
 }
 
+TEST_F(Certificate, AnOpenerThatCannotStartLeavesTheFileAndSaysSo) {
+    const auto job = finished_job();
+    starter.recorder->fail_start = true;
+    const auto s = answer_of(application, "certificado", Json{{"trabalho", job}, {"fusoMinutos", 0}});
+    ASSERT_EQ(s.kind, app::Settlement::Kind::Answer) << s.json;
+    const auto answer = Json::parse(s.json);
+    EXPECT_EQ(answer["aberto"], false);
+    EXPECT_TRUE(fs::exists(answer["caminho"].get<std::string>()));
+}
+
 TEST_F(Certificate, TheHostNameStandsInForAMissingComputerName) {
     const auto job = finished_job();
     EnvVar computer("COMPUTERNAME", nullptr);
     const auto s = answer_of(application, "certificado", Json{{"trabalho", job}, {"fusoMinutos", 0}});
-    const auto data = page_data(read_file(Json::parse(s.json).get<std::string>()));
+    const auto data = page_data(read_file(Json::parse(s.json)["caminho"].get<std::string>()));
     EXPECT_EQ(data["cabecalho"]["computador"], plataforma::host_name().value());
 }
 

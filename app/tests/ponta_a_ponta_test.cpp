@@ -232,7 +232,7 @@ TEST(EndToEnd, ErasedFilesLeaveNoTraceOnTheDevice) {
     const auto issued = driver.request(5, "certificado",
                                        Json{{"trabalho", erased["answer"]["trabalho"]}, {"empresa", "Oficina <A&B>"}, {"fusoMinutos", -180}});
     ASSERT_TRUE(issued.contains("answer")) << issued;
-    const std::string certificate = issued["answer"];
+    const std::string certificate = issued["answer"]["caminho"];
     const std::string page = read_file(certificate);
     const std::string open = "<script type=\"application/json\" id=\"velmora-dados\">";
     const auto start = page.find(open);
@@ -308,7 +308,7 @@ TEST(EndToEnd, FreeSpaceWipeLeavesNoTraceOfADeletedFile) {
 
     const auto issued = driver.request(4, "certificado", Json{{"trabalho", wiped["answer"]["trabalho"]}, {"fusoMinutos", 0}});
     ASSERT_TRUE(issued.contains("answer")) << issued;
-    EXPECT_NE(read_file(issued["answer"].get<std::string>()).find("espaco_livre"), std::string::npos);
+    EXPECT_NE(read_file(issued["answer"]["caminho"].get<std::string>()).find("espaco_livre"), std::string::npos);
 
     EXPECT_EQ(driver.finish(), 0);
     EXPECT_EQ(read_file(disk / "fica.txt"), "fica");

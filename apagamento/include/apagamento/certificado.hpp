@@ -44,6 +44,7 @@ struct FilesResult {
     std::uint64_t inicio = 0;  // Unix seconds (UTC)
     std::uint64_t fim = 0;
     double segundos = 0.0;  // monotonic duration
+    std::uint64_t incertos = 0;  // erased files planned uncertain: the drive may keep old copies
 };
 
 struct FreeSpaceResult {

@@ -182,3 +182,7 @@ erro-sistema = das System hat einen Fehler gemeldet
 erro-tabela-particoes = die neue Partitionstabelle konnte nicht geschrieben werden
 erro-reler-particoes = das System hat die neue Partitionstabelle nicht gelesen
 erro-formatar = die neue Partition konnte nicht formatiert werden
+
+## Unsichere Dateien
+cert-feito-incertos = Dateien überschrieben und entfernt; das Laufwerk kann von einigen noch alte Kopien enthalten
+cert-incertos = Dateien, von denen das Laufwerk alte Kopien enthalten kann

@@ -182,3 +182,7 @@ erro-sistema = the system reported an error
 erro-tabela-particoes = couldn't write the new partition table
 erro-reler-particoes = the system didn't read the new partition table
 erro-formatar = couldn't format the new partition
+
+## Uncertain files
+cert-feito-incertos = Files overwritten and removed; the drive may keep old copies of some of them
+cert-incertos = Files the drive may keep old copies of

@@ -182,3 +182,7 @@ erro-sistema = el sistema informó de un error
 erro-tabela-particoes = no se pudo escribir la nueva tabla de particiones
 erro-reler-particoes = el sistema no leyó la nueva tabla de particiones
 erro-formatar = no se pudo formatear la nueva partición
+
+## Archivos inciertos
+cert-feito-incertos = Archivos sobrescritos y eliminados; la unidad puede guardar copias antiguas de algunos de ellos
+cert-incertos = Archivos de los que la unidad puede guardar copias antiguas

@@ -182,3 +182,7 @@ erro-sistema = le système a signalé une erreur
 erro-tabela-particoes = impossible d’écrire la nouvelle table de partitions
 erro-reler-particoes = le système n’a pas lu la nouvelle table de partitions
 erro-formatar = impossible de formater la nouvelle partition
+
+## Fichiers incertains
+cert-feito-incertos = Fichiers écrasés et supprimés ; le lecteur peut garder d’anciennes copies de certains d’entre eux
+cert-incertos = Fichiers dont le lecteur peut garder d’anciennes copies

@@ -182,3 +182,7 @@ erro-sistema = il sistema ha segnalato un errore
 erro-tabela-particoes = impossibile scrivere la nuova tabella delle partizioni
 erro-reler-particoes = il sistema non ha letto la nuova tabella delle partizioni
 erro-formatar = impossibile formattare la nuova partizione
+
+## File incerti
+cert-feito-incertos = File sovrascritti e rimossi; l’unità può conservare vecchie copie di alcuni di essi
+cert-incertos = File di cui l’unità può conservare vecchie copie

@@ -182,3 +182,7 @@ erro-sistema = o sistema informou um erro
 erro-tabela-particoes = não deu para gravar a nova tabela de partições
 erro-reler-particoes = o sistema não leu a nova tabela de partições
 erro-formatar = não deu para formatar a nova partição
+
+## Arquivos incertos
+cert-feito-incertos = Arquivos gravados por cima e removidos; a unidade pode guardar cópias antigas de alguns deles
+cert-incertos = Arquivos de que a unidade pode guardar cópias antigas

@@ -182,3 +182,7 @@ erro-sistema = o sistema indicou um erro
 erro-tabela-particoes = não foi possível escrever a nova tabela de partições
 erro-reler-particoes = o sistema não leu a nova tabela de partições
 erro-formatar = não foi possível formatar a nova partição
+
+## Ficheiros incertos
+cert-feito-incertos = Ficheiros escritos por cima e removidos; a unidade pode guardar cópias antigas de alguns deles
+cert-incertos = Ficheiros de que a unidade pode guardar cópias antigas

@@ -49,6 +49,7 @@ void write_files_result(json::Writer& w, const FilesResult& r) {
     write_failures(w, r.falhas);
     w.field("recusados", r.recusados).field("cancelado", r.cancelado);
     w.field("inicio", r.inicio).field("fim", r.fim).field("segundos", r.segundos);
+    w.field("incertos", r.incertos);
     w.end_object();
 }
 

@@ -64,7 +64,16 @@ std::string bus_text(const std::string& barramento) {
 // The Recycle Bin's entries are not listed: only the files job shows what was chosen.
 enum class ChosenList { Shown, Hidden };
 
-bool files_clean(const FilesResult& r) { return r.falhas.empty() && !r.cancelado && r.divergencias == 0; }
+// A file the drive may keep old copies of is not erased for good, whatever else went well.
+bool files_clean(const FilesResult& r) {
+    return r.falhas.empty() && !r.cancelado && r.divergencias == 0 && r.incertos == 0;
+}
+
+const FilesResult* files_result(const JobReport& report) {
+    if (const auto* files = std::get_if<FilesJob>(&report)) return &files->resultado;
+    if (const auto* bin = std::get_if<RecycleBinJob>(&report)) return &bin->resultado;
+    return nullptr;
+}
 
 bool disk_clean(const DiskResult& r) {
     const std::size_t passes = r.metodo == EraseMethod::tres_passagens ? 3 : 1;
@@ -114,9 +123,12 @@ void append_status(std::string& page, const JobReport& report) {
     static constexpr std::string_view done_ids[] = {"cert-feito-arquivos", "cert-feito-lixeira", "cert-feito-espaco",
                                                     "cert-feito-disco"};
     const bool ok = ended_clean(report);
+    const FilesResult* files = files_result(report);
+    const bool uncertain = files && files->incertos != 0;
     page += ok ? "<section class=\"res ok\"><div class=\"estado\">" : "<section class=\"res pend\"><div class=\"estado\">";
     page += escaped(ok ? "cert-concluido" : "cert-pendencias");
-    page += "</div><p class=\"frase\">" + escaped(done_ids[report.index()]) + "</p></section>";
+    page += "</div><p class=\"frase\">" + escaped(uncertain ? "cert-feito-incertos" : done_ids[report.index()]) +
+            "</p></section>";
 }
 
 void append_files(std::string& page, const FilesResult& r, const CertificateHeader& header, ChosenList chosen) {
@@ -126,6 +138,7 @@ void append_files(std::string& page, const FilesResult& r, const CertificateHead
     detail_row(page, "cert-conferencia", message(r.conferido ? "cert-conferencia-arquivos" : "cert-conferencia-nao"));
     detail_row(page, "cert-arquivos-apagados",
                message("cert-qtd-tamanho", {{"qtd", count_text(r.arquivos)}, {"tamanho", size_text(r.bytes)}}));
+    if (r.incertos != 0) detail_row(page, "cert-incertos", count_text(r.incertos));
     if (r.fluxos != 0) detail_row(page, "cert-fluxos", count_text(r.fluxos));
     detail_row(page, "cert-pastas", count_text(r.pastas));
     if (r.atalhos != 0) detail_row(page, "cert-atalhos", count_text(r.atalhos));

@@ -49,7 +49,7 @@ TEST(CertificateData, FilesJobWholeText) {
               R"("versao":"0.1.1","fuso_minutos":-180},"trabalho":{"tipo":"arquivos","resultado":{"metodo":"zeros",)"
               R"("conferido":true,"escolhidos":["/a/b.txt"],"arquivos":1,"bytes":10,"pastas":0,"atalhos":0,"fluxos":0,)"
               R"("divergencias":0,"falhas":[{"caminho":"/a/c<1>","motivo":"aberto \"x\""}],"recusados":0,)"
-              R"("cancelado":false,"inicio":5,"fim":80,"segundos":75.0}},"emitido":1700000000})");
+              R"("cancelado":false,"inicio":5,"fim":80,"segundos":75.0,"incertos":0}},"emitido":1700000000})");
 }
 
 TEST(CertificateData, HeaderNullsEmptiesAndOffsets) {
@@ -106,7 +106,7 @@ TEST(CertificateData, EmptyListsAndNonFiniteSeconds) {
     const std::string text = certificate_data_text(FilesJob{r}, teste::bare_header(), kEmitido);
     EXPECT_NE(text.find(R"("escolhidos":[],)"), std::string::npos);
     EXPECT_NE(text.find(R"("falhas":[],)"), std::string::npos);
-    EXPECT_NE(text.find(R"("segundos":null})"), std::string::npos);
+    EXPECT_NE(text.find(R"("segundos":null,"incertos":0})"), std::string::npos);
 }
 
 // A file name that is not UTF-8 is in the data as it is shown (U+FFFD), and the seal covers it.
@@ -168,7 +168,7 @@ TEST(AnswerWriters, FilesResultInsideAnAnswer) {
     w.end_object();
     EXPECT_EQ(std::move(w).finish(), R"({"trabalho":7,"resultado":{"metodo":"aleatorio","conferido":false,"escolhidos":[],"arquivos":0,)"
                      R"("bytes":0,"pastas":0,"atalhos":0,"fluxos":0,"divergencias":0,"falhas":[],"recusados":0,)"
-                     R"("cancelado":false,"inicio":0,"fim":0,"segundos":0.0}})");
+                     R"("cancelado":false,"inicio":0,"fim":0,"segundos":0.0,"incertos":0}})");
 }
 
 TEST(CertificateData, DiskSummaryTakesTheListedDisksFields) {

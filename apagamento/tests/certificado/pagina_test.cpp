@@ -152,6 +152,23 @@ TEST(CertificatePage, FreeSpaceOutOfReachAndNoSmallFiles) {
     EXPECT_TRUE(has(clean, "Arquivos pequenos"));
 }
 
+// Files the drive may keep old copies of are counted, and the job is not "erased for good".
+TEST(CertificatePage, UncertainFilesAreCountedAndQualifyTheResult) {
+    FilesResult files = teste::sample_recycle_bin();
+    files.incertos = 3;
+    for (const JobReport& job : {JobReport{FilesJob{files}}, JobReport{RecycleBinJob{files}}}) {
+        const std::string page = page_of(job);
+        EXPECT_TRUE(has(page, "<section class=\"res pend\"><div class=\"estado\">Concluído com pendências</div>"
+                              "<p class=\"frase\">Arquivos gravados por cima e removidos; a unidade pode guardar cópias "
+                              "antigas de alguns deles</p>"))
+            << page;
+        EXPECT_FALSE(has(page, "de vez</p>"));
+        EXPECT_TRUE(has(page, "<tr><th>Arquivos de que a unidade pode guardar cópias antigas</th><td>3</td></tr>"));
+    }
+    files.incertos = 0;
+    EXPECT_FALSE(has(page_of(FilesJob{files}), "cópias antigas"));
+}
+
 TEST(CertificatePage, CleanEndOfDiskJobs) {
     struct Case {
         const char* what;

@@ -51,7 +51,7 @@ TEST(Catalogue, EveryLanguageHasTheSameMessagesArgumentsAndItsPluralKeys) {
     const auto& bundles = language_bundles().base;
     ASSERT_EQ(bundles.size(), 9u);
     const auto& ref = *bundles.at("pt-BR");
-    ASSERT_EQ(ref.message_ids().size(), 142u);
+    ASSERT_EQ(ref.message_ids().size(), 144u);
     for (const auto code : kLanguageCodes) {
         SCOPED_TRACE(std::string(code));
         const auto& b = *bundles.at(code);
@@ -96,7 +96,7 @@ std::size_t groups_of_text(std::string_view t) {
 TEST(Catalogue, TextsHaveTheirFixedForm) {
     for (const auto& src : language_sources()) {
         SCOPED_TRACE(std::string(src.code));
-        EXPECT_EQ(groups_of_text(src.text), 8u);
+        EXPECT_EQ(groups_of_text(src.text), 9u);
         EXPECT_EQ(src.text.find("cli-"), std::string_view::npos);
         EXPECT_EQ(groups_of_text(src.linux_text), 4u);
     }

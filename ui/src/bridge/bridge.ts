@@ -18,6 +18,7 @@ import { wait } from './preview/state';
 import type {
   About,
   AnswerOf,
+  CertificateIssued,
   ArgsOf,
   CommandName,
   DiskAnswer,
@@ -169,7 +170,7 @@ export function certificate(
   empresa: string,
   tecnico: string,
   cliente: string,
-): Promise<string> {
+): Promise<CertificateIssued> {
   const orNull = (text: string) => (text === '' ? null : text);
   return invoke('certificado', {
     trabalho,

@@ -83,6 +83,8 @@ export interface FilesResult {
   inicio: number;
   fim: number;
   segundos: number;
+  /** Erased files whose old data the drive may keep elsewhere (planned `incerto`). */
+  incertos: number;
 }
 
 export interface FreeSpaceResult {
@@ -98,6 +100,8 @@ export interface FreeSpaceResult {
   inicio: number;
   fim: number;
   segundos: number;
+  /** Free bytes the file system kept for itself, out of the wipe's reach. */
+  fora_do_alcance: number;
 }
 
 export interface DiskInfo {
@@ -186,6 +190,12 @@ export interface DiskProgress {
   velocidade: number;
 }
 
+/** A certificate written: where, and whether the desktop could be asked to open it. */
+export interface CertificateIssued {
+  caminho: string;
+  aberto: boolean;
+}
+
 /** The rejection of the four job commands; every other command rejects with a text. */
 export type CommandError =
   | { erro: 'lista_mudou' }
@@ -225,7 +235,7 @@ export interface Commands {
       cliente: string | null;
       fusoMinutos: number;
     };
-    answer: string;
+    answer: CertificateIssued;
   };
   abrir_certificados: { args: NoArgs; answer: null };
   menu_contexto: { args: { ligar: boolean }; answer: boolean };

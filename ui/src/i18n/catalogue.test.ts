@@ -71,13 +71,13 @@ const PLURAL_KEYS: Record<LanguageCode, string[]> = {
 };
 const ARABIC_TWO_WAY = new Set(['ssd-titulo', 'disco-pronto-gravados']);
 
-const SECTIONS = 11;
-const SCREEN_MESSAGES = 219;
+const SECTIONS = 12;
+const SCREEN_MESSAGES = 240;
 const reference = parse(TEXTS['pt-BR'].telas);
 const referenceIds = writtenIds(TEXTS['pt-BR'].telas);
 
 describe('the screen text of every language', () => {
-  it('pt-BR holds the 219 messages', () => {
+  it('pt-BR holds the 240 messages', () => {
     expect(referenceIds).toHaveLength(SCREEN_MESSAGES);
     expect(reference.size).toBe(SCREEN_MESSAGES);
   });
@@ -142,7 +142,7 @@ describe('the screen text of every language', () => {
       return source[at - 1] !== '\u2068' || source[at + m[0].length] !== '\u2069';
     });
     expect(bare.map((m) => m[0])).toEqual([]);
-    expect(placeables).toHaveLength(62);
+    expect(placeables).toHaveLength(91);
   });
 });
 

@@ -27,29 +27,29 @@ function inLanguage<T>(code: LanguageCode, f: () => T): T {
 
 describe('uiSize picks the unit before rounding and writes the number in the language', () => {
   it.each([
-    [0, 'pt-BR', '0 bytes'],
-    [0, 'en', '0 bytes'],
-    [1, 'pt-BR', '1 byte'],
-    [1, 'en', '1 byte'],
-    [999, 'pt-BR', '999 bytes'],
-    [1000, 'pt-BR', '1 KB'],
-    [1040, 'pt-BR', '1 KB'],
-    [1500, 'pt-BR', '1,5 KB'],
-    [1500, 'en', '1.5 KB'],
-    [99_960, 'pt-BR', '100 KB'],
-    [999_960, 'pt-BR', '1.000 KB'],
-    [999_960, 'en', '1,000 KB'],
-    [123_456_789, 'pt-BR', '123 MB'],
-    [2_000_398_934_016, 'pt-BR', '2 TB'],
-    [1.5e18, 'pt-BR', '1.500.000 TB'],
-    [1_234_000_000_000_000, 'es', '1234 TB'],
-    [1_234_000_000_000_000, 'fr', '1\u202f234 TB'],
+    [0, 'pt-BR', '0\u00a0bytes'],
+    [0, 'en', '0\u00a0bytes'],
+    [1, 'pt-BR', '1\u00a0byte'],
+    [1, 'en', '1\u00a0byte'],
+    [999, 'pt-BR', '999\u00a0bytes'],
+    [1000, 'pt-BR', '1\u00a0KB'],
+    [1040, 'pt-BR', '1\u00a0KB'],
+    [1500, 'pt-BR', '1,5\u00a0KB'],
+    [1500, 'en', '1.5\u00a0KB'],
+    [99_960, 'pt-BR', '100\u00a0KB'],
+    [999_960, 'pt-BR', '1.000\u00a0KB'],
+    [999_960, 'en', '1,000\u00a0KB'],
+    [123_456_789, 'pt-BR', '123\u00a0MB'],
+    [2_000_398_934_016, 'pt-BR', '2\u00a0TB'],
+    [1.5e18, 'pt-BR', '1.500.000\u00a0TB'],
+    [1_234_000_000_000_000, 'es', '1234\u00a0TB'],
+    [1_234_000_000_000_000, 'fr', '1\u202f234\u00a0TB'],
   ] as const)('%d bytes in %s is %s', (bytes, code, text) => {
     expect(inLanguage(code, () => uiSize(bytes))).toBe(text);
   });
 
   it('isolates sizes from 1000 bytes on in Arabic, with Latin digits', () => {
-    expect(inLanguage('ar', () => uiSize(1500))).toBe(`${LRI}1.5 KB${PDI}`);
+    expect(inLanguage('ar', () => uiSize(1500))).toBe(`${LRI}1.5\u00a0KB${PDI}`);
     expect(inLanguage('ar', () => uiSize(999))).not.toContain(LRI);
     expect(inLanguage('ar', () => uiSize(999))).toMatch(/999/);
   });
@@ -57,21 +57,21 @@ describe('uiSize picks the unit before rounding and writes the number in the lan
 
 describe('uiDuration rounds halves up and drops seconds past a minute', () => {
   it.each([
-    [-5, '0 s'],
-    [59.4, '59 s'],
-    [59.5, '1 min'],
-    [119, '1 min'],
-    [3599, '59 min'],
-    [3600, '1 h 00 min'],
-    [3725, '1 h 02 min'],
-    [90_000, '25 h 00 min'],
+    [-5, '0\u00a0s'],
+    [59.4, '59\u00a0s'],
+    [59.5, '1\u00a0min'],
+    [119, '1\u00a0min'],
+    [3599, '59\u00a0min'],
+    [3600, '1\u00a0h 00\u00a0min'],
+    [3725, '1\u00a0h 02\u00a0min'],
+    [90_000, '25\u00a0h 00\u00a0min'],
   ])('%d seconds is %s', (seconds, text) => {
     expect(uiDuration(seconds)).toBe(text);
   });
 
   it('uses the language\'s own units and, in Arabic, both layers of isolation', () => {
-    expect(inLanguage('de', () => uiDuration(3725))).toBe('1 Std. 02 Min.');
-    expect(inLanguage('ar', () => uiDuration(3725))).toBe(`${LRI}${FSI}1${PDI} h ${FSI}02${PDI} min${PDI}`);
+    expect(inLanguage('de', () => uiDuration(3725))).toBe('1\u00a0Std. 02\u00a0Min.');
+    expect(inLanguage('ar', () => uiDuration(3725))).toBe(`${LRI}${FSI}1${PDI}\u00a0h ${FSI}02${PDI}\u00a0min${PDI}`);
   });
 });
 

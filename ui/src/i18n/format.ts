@@ -5,6 +5,11 @@ import { uiCount, uiText } from './store';
 const LRI = '\u2066';
 const PDI = '\u2069';
 
+/** A number never ends a line away from its unit ("Took 3 / h 12 min", "(2 / TB)"). */
+function joinUnits(text: string): string {
+  return text.replace(/([\d\u2069]) /g, '$1\u00a0');
+}
+
 function numberLocale(): string {
   return languageOf(currentLanguage()).numberLocale;
 }
@@ -29,7 +34,7 @@ export function uiSize(bytes: number): string {
     v /= 1000;
     u += 1;
   }
-  if (u === 0) return uiCount('un-bytes', bytes);
+  if (u === 0) return joinUnits(uiCount('un-bytes', bytes));
   const whole = Math.round(v);
   const number =
     v >= 100 || Math.abs(v - whole) < 0.05
@@ -39,7 +44,7 @@ export function uiSize(bytes: number): string {
           maximumFractionDigits: 1,
           useGrouping: false,
         }).format(v);
-  return uiIsolate(`${number} ${UNITS[u]}`);
+  return uiIsolate(`${number}\u00a0${UNITS[u]}`);
 }
 
 /** Whole seconds, halves up; hours show their minutes, minutes drop their seconds. */
@@ -54,5 +59,5 @@ export function uiDuration(seconds: number): string {
   } else {
     text = uiText('dur-s', { s: t });
   }
-  return uiIsolate(text);
+  return uiIsolate(joinUnits(text));
 }

@@ -3,9 +3,10 @@ import { act } from 'preact/test-utils';
 import { describe, expect, it, vi } from 'vitest';
 import { $, click, root, show, type, useRoot } from '../testing/dom';
 import { CertificatePanel } from './CertificatePanel';
+import type { CertificateIssued } from '../bridge/types';
 
 const backend = vi.hoisted(() => ({
-  certificate: vi.fn<(t: number, e: string, te: string, c: string) => Promise<string>>(),
+  certificate: vi.fn<(t: number, e: string, te: string, c: string) => Promise<CertificateIssued>>(),
   openCertificates: vi.fn(() => Promise.resolve()),
 }));
 vi.mock('../bridge/bridge', async (actual) => (await import('../testing/dom')).scriptedBridge(actual, backend));
@@ -13,9 +14,9 @@ vi.mock('../bridge/bridge', async (actual) => (await import('../testing/dom')).s
 useRoot(() => vi.clearAllMocks());
 
 function deferred() {
-  let resolve!: (v: string) => void;
+  let resolve!: (v: CertificateIssued) => void;
   let reject!: (e: unknown) => void;
-  const promise = new Promise<string>((ok, fail) => ((resolve = ok), (reject = fail)));
+  const promise = new Promise<CertificateIssued>((ok, fail) => ((resolve = ok), (reject = fail)));
   return { promise, resolve, reject };
 }
 
@@ -41,7 +42,7 @@ describe('CertificatePanel', () => {
     expect(onFechar).not.toHaveBeenCalled();
     expect(backend.openCertificates).toHaveBeenCalledTimes(1);
 
-    await act(async () => first.resolve('/c/certificado-1.html'));
+    await act(async () => first.resolve({ caminho: '/c/certificado-1.html', aberto: true }));
     expect(root.querySelector('.summary-box')).not.toBeNull();
     expect(generate().textContent).toBe('Gerar de novo');
 
@@ -58,6 +59,23 @@ describe('CertificatePanel', () => {
     expect(onFechar).toHaveBeenCalledTimes(1);
     act(() => void $('#emp').dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true })));
     expect(onFechar).toHaveBeenCalledTimes(2);
+  });
+
+  it('says it opened the certificate only when it did, and otherwise shows where the file is', async () => {
+    await show(<CertificatePanel trabalho={5} onFechar={() => undefined} />);
+    backend.certificate.mockResolvedValueOnce({ caminho: '/home/ana/certificados/c-1.html', aberto: false });
+    click($('.dialogo-f .btn-primary'));
+    await act(async () => undefined);
+    expect($('.summary-box').textContent).toBe(
+      'O certificado foi salvo, mas não deu para abri-lo no navegador. Ele está neste arquivo: /home/ana/certificados/c-1.html',
+    );
+    expect($('.summary-box bdi').getAttribute('dir')).toBe('ltr');
+    backend.certificate.mockResolvedValueOnce({ caminho: '/home/ana/certificados/c-2.html', aberto: true });
+    click($('.dialogo-f .btn-primary'));
+    await act(async () => undefined);
+    expect($('.summary-box').textContent).toBe(
+      'O certificado foi salvo e aberto no navegador. Para ter em PDF, mande imprimir e escolha salvar como PDF.',
+    );
   });
 
   it('says why the certificates folder could not be shown', async () => {

@@ -3,7 +3,8 @@ import { useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { uiText } from '../i18n';
 import { certificate, commandErrorText, openCertificates } from '../bridge/bridge';
 import type { CertificatePanelProps } from '../app/screens';
-import { ErrorBox, Icon, ModalCard, Spinner } from '../shared';
+import { ErrorBox, Icon, ModalCard, PathText, Spinner } from '../shared';
+import type { CertificateIssued } from '../bridge/types';
 
 const FIELDS = [
   { id: 'emp', label: 'cert-empresa', example: 'cert-empresa-ex' },
@@ -14,7 +15,7 @@ const FIELDS = [
 export function CertificatePanel({ trabalho, onFechar }: CertificatePanelProps) {
   const [names, setNames] = useState<Record<string, string>>({ emp: '', tec: '', cli: '' });
   const [generating, setGenerating] = useState(false);
-  const [savedPath, setSavedPath] = useState<string | null>(null);
+  const [saved, setSaved] = useState<CertificateIssued | null>(null);
   const [lastError, setLastError] = useState<string | null>(null);
   const outcome = useRef<HTMLDivElement>(null);
 
@@ -22,14 +23,14 @@ export function CertificatePanel({ trabalho, onFechar }: CertificatePanelProps) 
   // it is first drawn.
   useLayoutEffect(() => {
     if (!generating) outcome.current?.scrollIntoView?.({ block: 'nearest' });
-  }, [generating, savedPath, lastError]);
+  }, [generating, saved, lastError]);
 
   const generate = async () => {
     setGenerating(true);
     setLastError(null);
     try {
       // The names go as typed: the back end writes them into the certificate unchanged.
-      setSavedPath(await certificate(trabalho, names.emp ?? '', names.tec ?? '', names.cli ?? ''));
+      setSaved(await certificate(trabalho, names.emp ?? '', names.tec ?? '', names.cli ?? ''));
     } catch (failure) {
       setLastError(commandErrorText(failure));
     } finally {
@@ -60,10 +61,19 @@ export function CertificatePanel({ trabalho, onFechar }: CertificatePanelProps) 
         ))}
       </div>
       <div ref={outcome}>
-        {savedPath !== null && (
+        {saved?.aberto === true && (
           <div class="summary-box">
             <Icon icon="circleTick" size={16} />
             <span>{uiText('cert-painel-pronto')}</span>
+          </div>
+        )}
+        {/* Written but not opened: where the file is, so it can be opened by hand. */}
+        {saved?.aberto === false && (
+          <div class="summary-box">
+            <Icon icon="information" size={16} />
+            <span>
+              {uiText('cert-painel-nao-abriu')} <PathText text={saved.caminho} />
+            </span>
           </div>
         )}
         {lastError !== null && <ErrorBox text={lastError} />}
@@ -90,7 +100,7 @@ export function CertificatePanel({ trabalho, onFechar }: CertificatePanelProps) 
       </button>
       <button type="button" class="btn btn-primary" disabled={generating} onClick={generate}>
         {generating ? <Spinner size={16} /> : <Icon icon="documentLines" size={16} />}
-        {uiText(savedPath === null ? 'cert-painel-gerar' : 'cert-painel-de-novo')}
+        {uiText(saved === null ? 'cert-painel-gerar' : 'cert-painel-de-novo')}
       </button>
     </>
   );

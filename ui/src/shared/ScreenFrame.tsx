@@ -22,15 +22,17 @@ export function ScreenFrame({ children, camada, wide = false }: ScreenFrameProps
 }
 
 export interface ScreenHeadProps {
-  eyebrow: string;
+  eyebrow: ComponentChildren;
   titulo: string;
   lead?: string;
   /** A view that takes the place of another (a running job): the title takes the focus. */
   foco?: boolean;
+  /** The lead warns of something (a running job's): it shows in the shortest windows too. */
+  aviso?: boolean;
 }
 
 /** Eyebrow, level-1 title and lead paragraph. */
-export function ScreenHead({ eyebrow, titulo, lead, foco = false }: ScreenHeadProps) {
+export function ScreenHead({ eyebrow, titulo, lead, foco = false, aviso = false }: ScreenHeadProps) {
   const heading = useFocusOnMount<HTMLHeadingElement>(foco);
   return (
     <>
@@ -38,7 +40,7 @@ export function ScreenHead({ eyebrow, titulo, lead, foco = false }: ScreenHeadPr
       <h1 class="h1" ref={heading} tabIndex={-1}>
         {titulo}
       </h1>
-      {lead !== undefined && <p class="lead">{lead}</p>}
+      {lead !== undefined && <p class={aviso ? 'lead fica' : 'lead'}>{lead}</p>}
     </>
   );
 }

@@ -12,6 +12,26 @@ export function PathText({ text }: { text: string }) {
   return <bdi dir="ltr">{text}</bdi>;
 }
 
+const SLOT = '\uE000';
+
+/**
+ * A message with a path in it, for a line whose style changes case (an eyebrow): the path goes
+ * in a part of its own that keeps its case, since "/media/ana/Fotos" is not "/MEDIA/ANA/FOTOS".
+ */
+export function TextWithPath({ id, arg, path }: { id: string; arg: string; path: string }) {
+  const [before = '', after = ''] = uiText(id, { [arg]: SLOT }).split(SLOT);
+  // One element, so a flex line (the eyebrow) keeps it as one run of text.
+  return (
+    <span>
+      {before}
+      <bdi class="caixa" dir="ltr">
+        {path}
+      </bdi>
+      {after}
+    </span>
+  );
+}
+
 export interface ConsentCheckProps {
   on: boolean;
   onMudar: (on: boolean) => void;
@@ -82,12 +102,16 @@ export function MethodChooser({ valor, onMudar }: MethodChooserProps) {
 }
 
 /** A failure shown where it happened, scrolled into sight: it may appear below a short window's edge. */
-export function ErrorBox({ text }: { text: string }) {
+/** `children` follow the text inside the box (a way out of the error), revealed with it. */
+export function ErrorBox({ text, children }: { text: string; children?: ComponentChildren }) {
   const box = useRevealed(text);
   return (
     <div class="erro-box" role="alert" ref={box}>
       <Icon icon="warningTriangle" size={16} />
-      <span>{text}</span>
+      <span>
+        {text}
+        {children !== undefined && children !== false && <> {children}</>}
+      </span>
     </div>
   );
 }

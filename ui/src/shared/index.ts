@@ -1,5 +1,5 @@
 export { Icon, Spinner, type IconName } from './Icon';
-export { PathText, ConsentCheck, MethodChooser, ErrorBox, useRevealed } from './controls';
+export { PathText, TextWithPath, ConsentCheck, MethodChooser, ErrorBox, useRevealed } from './controls';
 export { ConfirmDialog, typedConfirms, CONFIRM_WORD, type ConfirmTarget } from './ConfirmDialog';
 export { ModalCard } from './ModalCard';
 export { METHOD_TABLE, methodName } from './methods';
@@ -8,3 +8,4 @@ export { ScreenFrame, ScreenHead } from './ScreenFrame';
 export { RunningTop, ResultHead, ResultActions } from './JobViews';
 export { focusNextHeading, headingRef, rovingKeys, rovingTabIndex, useDialogKeys, useFocusOnMount } from './keyboard';
 export { announce, Announcer } from './announce';
+export type { Outcome } from './outcome';

@@ -4,10 +4,10 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { DiskInfo, FreeSpaceResult, VolumeInfo } from '../../src/bridge/types';
-import { builtPage, emit, listening, log, quiet, sent, sentTimes, settle, text, type ShellAbout } from './harness';
+import { builtPage, emit, listening, log, quiet, sent, sentTimes, settle, text, texts, type ShellAbout } from './harness';
 import { wordsOf } from './words';
 
-const { uiText, uiCount, uiSize, uiDuration } = wordsOf('pt-BR', 'linux');
+const { uiText, uiSize, uiDuration } = wordsOf('pt-BR', 'linux');
 const page = builtPage();
 
 const inShell = (
@@ -52,7 +52,8 @@ describe('the free-space screen inside the shell', () => {
         await sentTimes(p, 'ver_unidades', 1);
         await settle(p, 'ver_unidades', 0, { ok: DRIVES });
         await p.waitForSelector('.disk[aria-checked="true"]');
-        expect(await text(p, '.disk[aria-checked="true"] .disk-name')).toBe('/srv dados');
+        expect(await text(p, '.disk[aria-checked="true"] .disk-name')).toBe('dados');
+        expect(await text(p, '.disk[aria-checked="true"] .disk-sub.ponto')).toBe('/srv');
 
         await p.click('.disk >> nth=0');
         expect(await p.locator('.disk-tags >> nth=0').textContent()).toBe('LinuxSSD');
@@ -83,32 +84,28 @@ describe('the free-space screen inside the shell', () => {
       { admin: true },
     ));
 
-  it('cuts a long mount point in its middle inside the card, whole on hover, at the smallest window', () =>
+  it('names each drive as the file manager does and shows its mount point whole, at the smallest window', () =>
     inShell(
       'espaco',
       async (p) => {
         await sentTimes(p, 'ver_unidades', 1);
-        await settle(p, 'ver_unidades', 0, { ok: DRIVES });
-        const name = p.locator('.disk >> nth=1').locator('.disk-name');
-        await name.waitFor();
-        await p.evaluate(() => document.fonts.ready);
-        expect(await name.getAttribute('title')).toBe(`${LONG_MOUNT} FOTOS`);
-        const fit = () =>
-          p.locator('.disk >> nth=1').evaluate((card) => {
-            const line = card.querySelector('.disk-name') as HTMLElement;
-            const [c, l] = [card.getBoundingClientRect(), line.getBoundingClientRect()];
-            return {
-              inside: l.left >= c.left && l.right <= c.right && line.scrollWidth <= line.clientWidth,
-              letra: (line.querySelector('.letra') as HTMLElement).textContent ?? '',
-            };
-          });
-        const cutAt1024 = await fit();
-        expect(cutAt1024.inside).toBe(true);
-        expect(cutAt1024.letra).toMatch(/^\/me[^…]*…[^…]*2024$/);
-        // A wider window gives the name more room, and it is cut again to fill it.
-        await p.setViewportSize({ width: 1600, height: 800 });
-        await expect.poll(async () => (await fit()).letra.length).toBeGreaterThan(cutAt1024.letra.length);
-        expect((await fit()).inside).toBe(true);
+        const unlabelled = volume('/home', false, { total: 1_000_202_000_000 });
+        const system = volume('/', false, { sistema: true });
+        await settle(p, 'ver_unidades', 0, { ok: [...DRIVES, unlabelled, system] });
+        await p.waitForSelector('.disk');
+        expect(await texts(p, '.disk-name')).toEqual([
+          'raiz', 'FOTOS', 'dados', `${uiSize(1_000_202_000_000)} ext4`, uiText('unidade-do-sistema'),
+        ]);
+        expect(await texts(p, '.disk-sub.ponto')).toEqual(['/', LONG_MOUNT, '/srv', '/home', '/']);
+        // The long mount point is whole, wrapped inside its card, and so in the card's accessible name.
+        const card = p.locator('.disk >> nth=1');
+        const inside = await card.evaluate((c) => {
+          const line = c.querySelector('.disk-sub.ponto') as HTMLElement;
+          const [a, b] = [c.getBoundingClientRect(), line.getBoundingClientRect()];
+          return b.left >= a.left && b.right <= a.right && line.scrollWidth <= line.clientWidth;
+        });
+        expect(inside).toBe(true);
+        expect(await card.textContent()).toContain(LONG_MOUNT);
       },
       {},
       { width: 1024, height: 560 },
@@ -130,20 +127,22 @@ describe('the free-space screen inside the shell', () => {
         passagem: 0, passagens: 1, gravados: 10_000_000_000, livre: 40_000_000_000, segundos: 3, velocidade: 162.5, pequenos: 0,
       });
       await expect.poll(() => text(p, '.bigpct')).toBe('25%');
-      expect(await text(p, '.teste-estado')).toBe(`${uiText('x-de-y', { x: uiSize(1e10), y: uiSize(4e10) })}163 MB/s`);
+      expect(await text(p, '.teste-estado')).toBe(`${uiText('x-de-y', { x: uiSize(1e10), y: uiSize(4e10) })}163\u00a0MB/s`);
 
       const failed: FreeSpaceResult = {
         unidade: '/srv', metodo: 'aleatorio', livre: 40_000_000_000, coberto: 0, pequenos: 0, passagens: 0,
         cancelado: false, falha: 'não deu para criar a pasta temporária (permissão negada)', limpou: false,
-        inicio: 100, fim: 100, segundos: 0,
+        inicio: 100, fim: 100, segundos: 0, fora_do_alcance: 0,
       };
       await settle(p, 'limpar_espaco', 0, { ok: { trabalho: 4, resultado: failed } });
       await p.waitForSelector('.pronto-cab');
       expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('parou-antes'));
+      expect(await text(p, '.pronto-cab .h1')).toBe(uiText('esp-titulo-falhou', { unidade: '/srv' }));
       expect(await text(p, '.pronto-cab .erro-box')).toBe(failed.falha);
+      // No small file written: no "plus 0 small files".
       expect(await text(p, '.pronto-cab .lead')).toBe(
         [
-          uiText('esp-pronto-texto', { tamanho: uiSize(0), pequenos: uiCount('un-arquivos-pequenos', 0) }),
+          uiText('esp-pronto-texto-sem-pequenos', { tamanho: uiSize(0) }),
           uiText('esp-intocados'),
           uiText('levou', { tempo: uiDuration(0) }),
         ].join(' '),
@@ -161,6 +160,28 @@ describe('the free-space screen inside the shell', () => {
       await p.waitForSelector('.erro-box');
       expect(await text(p, '.erro-box')).toBe(uiText('err-abrir', { mensagem: 'a unidade não está mais conectada' }));
       expect(await sent(p, 'ver_unidades')).toHaveLength(1);
+      const relaunch = p.locator('.screen button', { hasText: uiText('reabrir-admin') });
+      expect(await relaunch.count()).toBe(0);
+
+      // A drive that keeps blocks for root is wiped only as administrator: the refusal offers
+      // the relaunch, and the next wipe that starts takes the error and the offer away.
+      const wipeAgain = async (times: number) => {
+        await p.click('#comecar-espaco');
+        await p.click('.modal .consent');
+        await p.click('.modal .btn-perigo');
+        await sentTimes(p, 'limpar_espaco', times);
+      };
+      await wipeAgain(3);
+      await settle(p, 'limpar_espaco', 2, { err: { erro: 'precisa_admin' } });
+      await p.waitForSelector('.erro-box .link');
+      expect(await text(p, '.erro-box')).toBe(`${uiText('err-precisa-admin')} ${uiText('reabrir-admin')}`);
+      await relaunch.click();
+      expect(await sent(p, 'reabrir_como_admin')).toHaveLength(1);
+      await wipeAgain(4);
+      await settle(p, 'limpar_espaco', 3, { ok: { trabalho: 5, resultado: { ...failed, falha: null, limpou: true, passagens: 1 } } });
+      await p.click('.pronto-cab ~ .acoes .btn-outline');
+      expect(await p.locator('.erro-box').count()).toBe(0);
+      expect(await relaunch.count()).toBe(0);
     }));
 });
 
@@ -260,13 +281,13 @@ describe('the whole-disk screen inside the shell', () => {
         await expect.poll(() => text(p, '.bigpct')).toBe('47%');
         expect(await text(p, '.screen .h1')).toBe(uiText('disco-apagando', { modelo: STICK.modelo }));
         expect(await text(p, '.screen .eyebrow')).toBe(`${uiText('disco-gravando')} · ${uiText('passagem-de', { n: 2, total: 3 })}`);
-        expect(await text(p, '.teste-estado .muted')).toBe(`152 MB/s · ${uiText('faltam', { tempo: uiDuration((3 - 1) * 32e9 / 151.5e6 - 16e9 / 151.5e6) })}`);
+        expect(await text(p, '.teste-estado .muted')).toBe(`152\u00a0MB/s · ${uiText('faltam', { tempo: uiDuration((3 - 1) * 32e9 / 151.5e6 - 16e9 / 151.5e6) })}`);
         expect(await p.locator('.stat .sv.danger').textContent()).toBe('2');
         await emit(p, 'andamento_disco', {
           fase: 'conferindo', passagem: 2, passagens: 3, feitos: 16e9, total: 32e9, erros: 2, segundos: 900, velocidade: 140,
         });
         await expect.poll(() => text(p, '.screen .eyebrow')).toBe(uiText('disco-conferindo'));
-        expect(await text(p, '.teste-estado .muted')).toBe('140 MB/s');
+        expect(await text(p, '.teste-estado .muted')).toBe('140\u00a0MB/s');
 
         await settle(p, 'apagar_disco', 0, {
           ok: {
@@ -283,7 +304,7 @@ describe('the whole-disk screen inside the shell', () => {
         });
         await p.waitForSelector('.pronto-cab');
         expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto-pendencias'));
-        expect(await text(p, '.pronto-cab .h1')).toBe(uiText('disco-pronto-titulo', { modelo: STICK.modelo }));
+        expect(await text(p, '.pronto-cab .h1')).toBe(uiText('disco-titulo-pendencias', { modelo: STICK.modelo }));
         expect(await text(p, '.wrap > .erro-box')).toBe(uiText('disco-setores-ruins'));
         expect(await listening(p, 'andamento_disco')).toBe(0);
         await p.click('.pronto-cab ~ .acoes .btn-outline');
@@ -328,6 +349,8 @@ describe('the whole-disk screen inside the shell', () => {
         });
         await p.waitForSelector('.pronto-cab');
         expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto-pendencias')); // nothing was read back
+        expect(await text(p, '.pronto-cab .h1')).toBe(uiText('disco-titulo-pendencias', { modelo: EXTERNAL.modelo }));
+        expect(await text(p, '.pronto-cab .lead')).toContain(uiText('disco-nao-conferido'));
         expect(await text(p, '.wrap > .advice')).toBe(uiText('disco-nao-preparou', { erro: 'sfdisk: falhou ao escrever a tabela' }));
       },
       { admin: true },

@@ -113,16 +113,17 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
           expect(await railDisabled(p)).toEqual([true, true, false, true, true]);
           // The first step is reported before its wait, which the held clock keeps from ending.
           await p.waitForFunction(() => document.querySelector('.teste-estado .muted')?.textContent !== '');
-          expect(await text(p, '.teste-estado .muted')).toBe(uiIsolate('162 MB/s'));
+          expect(await text(p, '.teste-estado .muted')).toBe(uiIsolate('162\u00a0MB/s'));
           await p.click('.teste-topo .fim');
           await clock.release();
           await p.waitForSelector('.pronto-cab');
           expect(await railDisabled(p)).toEqual([false, false, false, false, false]);
           expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('interrompido'));
-          expect(await text(p, '.pronto-cab .h1')).toBe(uiText('esp-pronto-titulo', { unidade: uiIsolate('D:') }));
+          // Stopped after the first step: headed as stopped, with the bytes of that step.
+          expect(await text(p, '.pronto-cab .h1')).toBe(uiText('esp-titulo-interrompido', { unidade: uiIsolate('D:') }));
           expect(await text(p, '.pronto-cab .lead')).toBe(
             [
-              uiText('esp-pronto-texto', { tamanho: uiSize(412_800_000_000 - 2_400_000), pequenos: uiCount('un-arquivos-pequenos', 4000) }),
+              uiText('esp-pronto-texto', { tamanho: uiSize(412_800_000_000 / 60), pequenos: uiCount('un-arquivos-pequenos', 4000) }),
               uiText('esp-temporarios-ok'),
               uiText('esp-intocados'),
               uiText('levou', { tempo: uiDuration(2_580) }),
@@ -144,6 +145,10 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
         await p.click('.modal .btn-perigo');
         await p.waitForSelector('.pronto-cab');
         expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto'));
+        expect(await text(p, '.pronto-cab .h1')).toBe(uiText('esp-pronto-titulo', { unidade: uiIsolate('E:') }));
+        expect(await text(p, '.pronto-cab .lead')).toContain(
+          uiText('esp-pronto-texto', { tamanho: uiSize(1_380_000_000_000 - 2_400_000), pequenos: uiCount('un-arquivos-pequenos', 4000) }),
+        );
         expect(await p.locator('.pronto-ic.aviso').count()).toBe(0);
       }));
   });
@@ -265,7 +270,16 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
         await clock.release();
         await p.waitForSelector('.pronto-cab');
         expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('disco-interrompido'));
-        expect(await text(p, '.pronto-cab .lead')).toContain(uiText('disco-pronto-sem-particoes'));
+        // Stopped in its first step: neither "fully erased" nor a read-back that matched.
+        expect(await text(p, '.pronto-cab .h1')).toBe(uiText('disco-titulo-interrompido', { modelo: 'Seagate Expansion HDD' }));
+        expect(await text(p, '.pronto-cab .lead')).toBe(
+          [
+            uiText('disco-gravados-parte', { x: uiSize(2_000_398_934_016 / 50), y: uiSize(2_000_398_934_016) }),
+            uiText('disco-nao-conferido'),
+            uiText('levou', { tempo: uiDuration(13_300) }),
+            uiText('disco-pronto-sem-particoes'),
+          ].join(' '),
+        );
       }));
   });
 });

@@ -39,7 +39,7 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
     onPage('?lista', async (p) => {
       await p.waitForSelector('.lista-res');
       expect(await text(p, '.lr-h .h3')).toBe(`${uiCount('un-arquivos', 48)} · ${uiSize(129_061_000)}`);
-      if (language === 'pt-BR') expect(await text(p, '.lr-h .h3')).toBe('48 arquivos · 129 MB');
+      if (language === 'pt-BR') expect(await text(p, '.lr-h .h3')).toBe('48 arquivos · 129\u00a0MB');
       expect(await text(p, '.lr-h .fsub')).toBe(`${uiCount('un-pastas', 3)} · ${uiCount('lista-recusados', 1)}`);
       expect(await texts(p, '.frow .fname')).toEqual([
         'Bancos e impostos',
@@ -53,6 +53,8 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
       );
       expect(await p.locator('.frow').nth(3).getAttribute('class')).toBe('frow recusado');
       expect(await text(p, '.frow .fsub.warn')).toBe(uiText('recusa-pasta-pessoal'));
+      // The folder holding the sample's uncertain file says so on its row.
+      expect(await texts(p, '.frow .fsub.incerto')).toEqual([uiCount('lista-incertos', 1)]);
       expect(await p.locator('.det-recusa').count()).toBe(0); // the refused path was chosen itself
       expect(await p.locator('.advice').count()).toBe(2);
       expect(await p.locator('.opt[aria-checked="true"] b').textContent()).toBe(uiText('met-aleatorio-nome'));
@@ -101,7 +103,9 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
         await p.waitForSelector('.pronto-cab');
         expect(await railDisabled(p)).toEqual([false, false, false, false, false]);
         expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto-pendencias'));
-        expect(await text(p, '.pronto-cab .h1')).toBe(uiCount('pronto-arq-titulo', 47));
+        // One of the sample files is uncertain: the title does not say "for good", the lead counts it.
+        expect(await text(p, '.pronto-cab .h1')).toBe(uiCount('arq-titulo-incertos', 47));
+        expect(await text(p, '.pronto-cab .lead')).toContain(uiCount('arq-incertos', 1));
         expect(await p.locator('.pronto-ic.aviso').count()).toBe(1);
         expect(await text(p, '.falhas > b')).toBe(uiCount('pronto-falhas', 1));
         expect(await text(p, '.falhas li')).toBe(`documento-01.pdf${uiText('dois-pontos')}${uiText('erro-aberto')}`);

@@ -55,13 +55,25 @@ const LINUX_RESULT: FilesAnswer = {
   resultado: {
     metodo: 'aleatorio', conferido: true, escolhidos: LINUX_PLAN.plano.escolhidos, arquivos: 1, bytes: 2_480_000,
     pastas: 0, atalhos: 0, fluxos: 0, divergencias: 0, falhas: [], recusados: 0, cancelado: false,
-    inicio: 1_790_000_000, fim: 1_790_000_004, segundos: 4,
+    inicio: 1_790_000_000, fim: 1_790_000_004, segundos: 4, incertos: 0,
   },
 };
 
 const STATES: State[] = [
   // The reassurance cards are hidden in short windows.
-  { name: 'arquivos-vazio', query: '', reach: (p) => p.waitForSelector('.promises', { state: 'attached' }) },
+  {
+    name: 'arquivos-vazio',
+    query: '',
+    reach: (p) => p.waitForSelector('.promises', { state: 'attached' }),
+    // The right-click card's words run across the card, not one word a line.
+    check: (p) =>
+      p.evaluate(() => {
+        const card = document.querySelector('.menu-card')?.getBoundingClientRect();
+        const words = document.querySelector('.menu-t')?.getBoundingClientRect();
+        if (!card || !words) return ['no right-click card'];
+        return words.width < card.width * 0.7 ? [`the right-click card's text is ${Math.round(words.width)} px of ${Math.round(card.width)}`] : [];
+      }),
+  },
   { name: 'arquivos-plano', query: '?lista', reach: (p) => p.waitForSelector('.lista-res') },
   {
     name: 'arquivos-confirmar',
@@ -125,7 +137,7 @@ const STATES: State[] = [
         await p.fill(field as string, name as string);
       }
       await p.click('.certifica .btn-primary');
-      await settle(p, 'certificado', 0, { ok: '/home/ana/.local/share/Orvane/Velmora/certificados/c.html' });
+      await settle(p, 'certificado', 0, { ok: { caminho: '/home/ana/.local/share/Orvane/Velmora/certificados/c.html', aberto: true } });
       await p.waitForSelector('.certifica .summary-box');
       await p.click('.certifica .btn-primary');
       await settle(p, 'certificado', 1, { err: 'No space left on device (os error 28)' });
@@ -172,6 +184,8 @@ const DRIVE_STATES: State[] = [
       await p.click('.modal .btn-perigo');
       await atPercent(p, 48);
     },
+    // What not to do while the drive is full shows in every window.
+    shows: ['.screen .eyebrow', '.screen .lead', '.teste-topo .fim'],
   },
   {
     name: 'espaco-pronto',
@@ -181,6 +195,30 @@ const DRIVE_STATES: State[] = [
       await p.click('.modal .btn-perigo');
       await p.waitForSelector('.pronto-cab');
     },
+    shows: ['.pronto-cab .eyebrow', '.pronto-cab .h1', '.pronto-cab .resumo'],
+  },
+  // Linux: mount points, a wipe refused for want of administrator rights, and one that could
+  // not reach what the file system keeps.
+  { name: 'espaco-linux', query: '?linux&tela=espaco', reach: (p) => p.waitForSelector('.disk[aria-checked="true"]') },
+  {
+    name: 'espaco-linux-admin',
+    query: '?linux&tela=espaco&apagar',
+    reach: async (p) => {
+      await tick(p);
+      await p.click('.modal .btn-perigo');
+      await p.waitForSelector('.erro-box');
+    },
+    shows: ['.erro-box', '.erro-box .link'],
+  },
+  {
+    name: 'espaco-linux-fora',
+    query: `?linux&admin&tela=espaco&apagar&unidade=${encodeURIComponent('/media/ana/Fotos da viagem a Lisboa e ao Porto em 2024')}`,
+    reach: async (p) => {
+      await tick(p);
+      await p.click('.modal .btn-perigo');
+      await p.waitForSelector('.pronto-cab');
+    },
+    shows: ['.pronto-cab .eyebrow', '.pronto-cab .h1', '.pronto-cab .resumo'],
   },
   { name: 'disco-lista', query: '?tela=disco', reach: (p) => p.waitForSelector('.drow[aria-selected="true"]') },
   { name: 'disco-bloqueado', query: '?tela=disco&admin&disco=0', reach: (p) => p.waitForSelector('.dpanel .summary-box') },
@@ -193,6 +231,8 @@ const DRIVE_STATES: State[] = [
       await p.click('.modal .btn-perigo');
       await atPercent(p, 50);
     },
+    // Not to switch the computer off shows in every window.
+    shows: ['.screen .eyebrow', '.screen .h1', '.screen .lead', '.teste-topo .fim'],
   },
   {
     name: 'disco-pronto',
@@ -202,6 +242,14 @@ const DRIVE_STATES: State[] = [
       await p.click('.modal .btn-perigo');
       await p.waitForSelector('.pronto-cab');
     },
+    shows: ['.pronto-cab .eyebrow', '.pronto-cab .h1', '.pronto-cab .resumo'],
+  },
+  // A stick without a model name, on Linux.
+  {
+    name: 'disco-linux-sem-nome',
+    query: '?linux&tela=disco&admin&disco=3&confirmar',
+    reach: (p) => p.waitForSelector('.modal').then(() => typeWord(p)),
+    shows: ['.modal h2'],
   },
 ];
 

@@ -55,7 +55,7 @@ describe('the Files screen inside the shell', () => {
       });
       await p.waitForSelector('.lista-res');
       // Folder rows count what lies under the folder with the platform's separator ("/" here).
-      expect(await p.locator('.frow .fsub').first().textContent()).toBe('2 arquivos · 3 KB · /home/ana');
+      expect(await p.locator('.frow .fsub').first().textContent()).toBe('2 arquivos · 3\u00a0KB · /home/ana');
 
       await emit(p, 'abrir', ['/home/ana/a.pdf', '/srv/b']);
       const second = await sentTimes(p, 'planejar', 2);
@@ -85,7 +85,7 @@ describe('the Files screen inside the shell', () => {
       expect(await p.locator('.lista-res').count()).toBe(0);
       await settle(p, 'planejar', 1, { ok: planOf(2, [['/a', 10], ['/b', 20]]) });
       await p.waitForSelector('.lista-res');
-      expect(await p.locator('.lr-h .h3').textContent()).toBe('2 arquivos · 30 bytes');
+      expect(await p.locator('.lr-h .h3').textContent()).toBe('2 arquivos · 30\u00a0bytes');
 
       // A newer answer first, then an older failure and an older success: both are ignored.
       await drop(p, ['/c']);
@@ -97,7 +97,7 @@ describe('the Files screen inside the shell', () => {
       await settle(p, 'planejar', 0, { ok: planOf(1, [['/a', 10]]) });
       await quiet(p);
       expect(await p.locator('.erro-box').count()).toBe(0);
-      expect(await p.locator('.lr-h .h3').textContent()).toBe('1 arquivo · 40 bytes');
+      expect(await p.locator('.lr-h .h3').textContent()).toBe('1 arquivo · 40\u00a0bytes');
       await confirmErase(p);
       expect(await sentTimes(p, 'apagar', 1)).toEqual([{ id: 4, metodo: 'aleatorio', conferir: true }]);
     }));
@@ -118,7 +118,7 @@ describe('the Files screen inside the shell', () => {
         feitos: 500_000, total: 2_000_000, arquivos_feitos: 0, arquivos: 1, atual: '/a.txt', passagem: 0, passagens: 1, segundos: 2,
       });
       await expect.poll(() => p.locator('.bigpct').textContent()).toBe('25%');
-      expect(await p.locator('.teste-estado').textContent()).toBe('a.txtfaltam cerca de 6 s');
+      expect(await p.locator('.teste-estado').textContent()).toBe('a.txtfaltam cerca de 6\u00a0s');
       expect(await p.locator('.nav-b').evaluateAll((bs) => bs.map((b) => (b as HTMLButtonElement).disabled))).toEqual([
         false, true, true, true, true,
       ]);

@@ -140,8 +140,10 @@ export async function simulateFileErase(
   const count = plano.itens.length;
   let done = 0;
   let bytesDone = 0;
+  let incertos = 0;
   for (const item of plano.itens) {
     if (previewState.cancelar) break;
+    if (item.incerto) incertos += 1;
     await stopPoint(done / count);
     bytesDone += item.bytes;
     onProgress({
@@ -181,6 +183,7 @@ export async function simulateFileErase(
       inicio: fim - 40,
       fim,
       segundos: 40,
+      incertos,
     },
   };
 }

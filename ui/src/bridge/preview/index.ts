@@ -92,7 +92,11 @@ export async function previewCommand<K extends CommandName>(
     }
     case 'certificado':
       await wait(400);
-      return `${SAMPLE_CERTIFICATES}\\certificado-${a.trabalho as number}.html` as AnswerOf<K>;
+      // With `?naoabre` the desktop cannot open it, as where no browser is set up.
+      return {
+        caminho: `${SAMPLE_CERTIFICATES}\\certificado-${a.trabalho as number}.html`,
+        aberto: !present('naoabre'),
+      } as AnswerOf<K>;
     case 'cancelar':
       previewState.cancelar = true;
       return null as AnswerOf<K>;

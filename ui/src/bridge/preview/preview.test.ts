@@ -295,6 +295,6 @@ describe('the address options', () => {
     const path = p.previewCommand('certificado', { trabalho: 7, empresa: null, tecnico: null, cliente: null, fusoMinutos: 0 });
     await vi.advanceTimersByTimeAsync(400);
     expect([first.id, second.id]).toEqual([1, 2]);
-    expect(await path).toBe('C:\\Users\\ana\\AppData\\Roaming\\Orvane\\Velmora\\certificados\\certificado-7.html');
+    expect(await path).toEqual({ caminho: 'C:\\Users\\ana\\AppData\\Roaming\\Orvane\\Velmora\\certificados\\certificado-7.html', aberto: true });
   });
 });

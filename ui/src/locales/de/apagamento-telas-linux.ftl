@@ -17,7 +17,7 @@ lista-atalhos =
        *[other] { $qtd } Links (nur die Links werden entfernt)
     }
 ssd-texto = Eine SSD hält interne Kopien, die kein Programm über das System erreicht. Velmora überschreibt, was das System sieht; damit die SSD den Rest verwirft, verwenden Sie TRIM unter „Freier Speicherplatz“. Zum Verkaufen oder Verschenken folgen Sie der Anleitung unter „Computer verkaufen“.
-aviso-compactados = Einige Dateien sind vom Dateisystem komprimiert oder verschlüsselt: Die Daten können an einer anderen Stelle des Datenträgers landen. Bereinigen Sie danach zur Sicherheit den freien Speicherplatz des Laufwerks.
+aviso-compactados = Einige Dateien liegen auf einem Laufwerk, das selbst alte Kopien behält (Copy-on-Write wie bei Btrfs, Snapshots, Overlay-Schichten oder ein Journal, das die Daten enthält): Ihr alter Inhalt kann an anderer Stelle des Datenträgers bleiben. Bereinigen Sie danach den freien Speicherplatz des Laufwerks; was ein Snapshot oder eine untere Schicht noch enthält, verschwindet erst, wenn dieser Snapshot gelöscht wird, oder mit dem Löschen des ganzen Datenträgers.
 prom-lista-texto = Sie sehen, was gelöscht wird. System- und Programmordner sowie ganze persönliche Ordner werden abgelehnt.
 conf-nota = System- und Programmordner werden nie angetastet
 pronto-arq-atalhos =

@@ -281,3 +281,50 @@ cert-painel-pronto = Das Zertifikat wurde gespeichert und im Browser geöffnet. 
 cert-painel-pasta = Zertifikatsordner
 cert-painel-de-novo = Erneut erstellen
 cert-painel-gerar = Zertifikat erstellen
+
+## Wie es ausging
+arq-titulo-pendencias =
+    { $n ->
+        [one] Nur { $qtd } Datei endgültig gelöscht
+       *[other] Nur { $qtd } Dateien endgültig gelöscht
+    }
+arq-titulo-incertos =
+    { $n ->
+        [one] { $qtd } Datei überschrieben und entfernt
+       *[other] { $qtd } Dateien überschrieben und entfernt
+    }
+arq-titulo-interrompido =
+    { $n ->
+        [one] Mittendrin angehalten, nach { $qtd } Datei
+       *[other] Mittendrin angehalten, nach { $qtd } Dateien
+    }
+arq-titulo-falhou = Nichts wurde gelöscht
+arq-resto-intocado = Der Rest blieb, wie er war.
+arq-incertos =
+    { $n ->
+        [one] Von { $qtd } davon kann noch eine alte Kopie an anderer Stelle des Laufwerks liegen, die das Überschreiben nicht erreicht.
+       *[other] Von { $qtd } davon können noch alte Kopien an anderer Stelle des Laufwerks liegen, die das Überschreiben nicht erreicht.
+    }
+lista-incertos =
+    { $n ->
+        [one] { $qtd } Datei kann eine alte Kopie hinterlassen
+       *[other] { $qtd } Dateien können alte Kopien hinterlassen
+    }
+esp-titulo-pendencias = Bereinigung des freien Speicherplatzes von { $unidade } mit offenen Punkten beendet
+esp-titulo-interrompido = Bereinigung des freien Speicherplatzes von { $unidade } mittendrin angehalten
+esp-titulo-falhou = Bereinigung des freien Speicherplatzes von { $unidade } nicht zu Ende geführt
+esp-pronto-texto-sem-pequenos = { $tamanho } über bereits Gelöschtes geschrieben.
+esp-fora-do-alcance = { $tamanho }, die das Dateisystem für sich behält, konnten nicht überschrieben werden; das Löschen des ganzen Datenträgers erreicht sie.
+disco-titulo-pendencias = Löschung von { $modelo } mit offenen Punkten beendet
+disco-titulo-interrompido = Löschung von { $modelo } mittendrin angehalten
+disco-titulo-falhou = { $modelo } wurde nicht vollständig gelöscht
+disco-gravados-em-parte = { $tamanho } in { $feitas } von { $n } Durchgängen überschrieben.
+disco-gravados-parte = Nur { $x } von { $y } wurden überschrieben.
+disco-nao-conferido = Zur Prüfung wurde nichts zurückgelesen.
+disco-conferencia-erros =
+    { $n ->
+        [one] Die Prüfung hat { $tamanho } zurückgelesen, aber { $qtd } Bereich ließ sich nicht lesen.
+       *[other] Die Prüfung hat { $tamanho } zurückgelesen, aber { $qtd } Bereiche ließen sich nicht lesen.
+    }
+cert-painel-nao-abriu = Das Zertifikat wurde gespeichert, ließ sich aber nicht im Browser öffnen. Es liegt in dieser Datei:
+unidade-do-sistema = Systemlaufwerk

@@ -24,7 +24,7 @@ lista-atalhos =
        *[other] { $qtd } links (only the links go)
     }
 ssd-texto = An SSD keeps internal copies that no program can reach through the system. Velmora overwrites what the system sees; to make the SSD discard the rest, use TRIM in "Free space". To sell it or give it away, follow the steps in "Sell your computer".
-aviso-compactados = Some files are compressed or encrypted by the file system: the writing may land somewhere else on the disk. Afterwards, wipe the drive's free space to be sure.
+aviso-compactados = Some files are on a drive that keeps old copies on its own (copy-on-write as in Btrfs, snapshots, overlay layers, or a journal that holds file data): their old contents may stay elsewhere on the disk. Afterwards, wipe the drive's free space; what a snapshot or a lower layer still holds goes only when that snapshot is deleted, or with a whole-disk erase.
 prom-lista-texto = You see what will go. System and program folders, and whole personal folders, are refused.
 conf-lixeira-titulo = Empty the Trash for good ({ $itens })?
 conf-nota = System and program folders are never touched

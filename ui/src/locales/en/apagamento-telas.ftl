@@ -281,3 +281,50 @@ cert-painel-pronto = The certificate was saved and opened in your browser. For a
 cert-painel-pasta = Certificates folder
 cert-painel-de-novo = Create again
 cert-painel-gerar = Create certificate
+
+## How it ended
+arq-titulo-pendencias =
+    { $n ->
+        [one] Only { $qtd } file erased for good
+       *[other] Only { $qtd } files erased for good
+    }
+arq-titulo-incertos =
+    { $n ->
+        [one] { $qtd } file overwritten and removed
+       *[other] { $qtd } files overwritten and removed
+    }
+arq-titulo-interrompido =
+    { $n ->
+        [one] Stopped part-way, after { $qtd } file
+       *[other] Stopped part-way, after { $qtd } files
+    }
+arq-titulo-falhou = Nothing was erased
+arq-resto-intocado = The rest stayed as it was.
+arq-incertos =
+    { $n ->
+        [one] { $qtd } of them may still have an old copy elsewhere on the drive, which the overwrite doesn't reach.
+       *[other] { $qtd } of them may still have old copies elsewhere on the drive, which the overwrite doesn't reach.
+    }
+lista-incertos =
+    { $n ->
+        [one] { $qtd } file may leave an old copy
+       *[other] { $qtd } files may leave old copies
+    }
+esp-titulo-pendencias = Wipe of the free space on { $unidade } finished with issues
+esp-titulo-interrompido = Wipe of the free space on { $unidade } stopped part-way
+esp-titulo-falhou = Wipe of the free space on { $unidade } didn't finish
+esp-pronto-texto-sem-pequenos = { $tamanho } written over what had been deleted.
+esp-fora-do-alcance = { $tamanho } that the file system keeps for itself could not be overwritten; a whole-disk erase reaches them.
+disco-titulo-pendencias = Erasing { $modelo } finished with issues
+disco-titulo-interrompido = Erasing { $modelo } stopped part-way
+disco-titulo-falhou = { $modelo } wasn't fully erased
+disco-gravados-em-parte = { $tamanho } overwritten in { $feitas } of { $n } passes.
+disco-gravados-parte = Only { $x } of { $y } were overwritten.
+disco-nao-conferido = Nothing was read back to verify.
+disco-conferencia-erros =
+    { $n ->
+        [one] Verification read { $tamanho } back, but { $qtd } area couldn't be read.
+       *[other] Verification read { $tamanho } back, but { $qtd } areas couldn't be read.
+    }
+cert-painel-nao-abriu = The certificate was saved, but it couldn't be opened in the browser. It's in this file:
+unidade-do-sistema = System drive

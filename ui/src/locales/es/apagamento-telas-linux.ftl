@@ -19,7 +19,7 @@ lista-atalhos =
        *[other] { $qtd } enlaces (solo salen los enlaces)
     }
 ssd-texto = El SSD guarda copias internas que ningún programa alcanza a través del sistema. Velmora sobrescribe lo que el sistema ve; para que el SSD descarte el resto, usa TRIM en "Espacio libre". Para venderlo o donarlo, sigue la guía de "Vender el equipo".
-aviso-compactados = Hay archivos comprimidos o cifrados por el sistema de archivos: la escritura puede caer en otro lugar del disco. Después, limpia el espacio libre de la unidad para asegurarte.
+aviso-compactados = Hay archivos en una unidad que guarda copias antiguas por su cuenta (copia en escritura como en Btrfs, instantáneas, capas de overlay o un diario que guarda los datos): su contenido antiguo puede quedar en otro lugar del disco. Después, limpia el espacio libre de la unidad; lo que una instantánea o una capa inferior todavía guarda solo se va cuando se elimina esa instantánea, o borrando el disco completo.
 prom-lista-texto = Ves lo que va a salir. Las carpetas del sistema, de los programas y las carpetas personales enteras se rechazan.
 conf-nota = Las carpetas del sistema y de los programas nunca se tocan
 pronto-arq-atalhos =

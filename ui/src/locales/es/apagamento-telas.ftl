@@ -281,3 +281,50 @@ cert-painel-pronto = El certificado se guardó y se abrió en el navegador. Para
 cert-painel-pasta = Carpeta de certificados
 cert-painel-de-novo = Generar de nuevo
 cert-painel-gerar = Generar certificado
+
+## Cómo terminó
+arq-titulo-pendencias =
+    { $n ->
+        [one] Solo { $qtd } archivo borrado definitivamente
+       *[other] Solo { $qtd } archivos borrados definitivamente
+    }
+arq-titulo-incertos =
+    { $n ->
+        [one] { $qtd } archivo sobrescrito y eliminado
+       *[other] { $qtd } archivos sobrescritos y eliminados
+    }
+arq-titulo-interrompido =
+    { $n ->
+        [one] Se detuvo a medias, después de { $qtd } archivo
+       *[other] Se detuvo a medias, después de { $qtd } archivos
+    }
+arq-titulo-falhou = No se borró nada
+arq-resto-intocado = El resto quedó como estaba.
+arq-incertos =
+    { $n ->
+        [one] { $qtd } de ellos todavía puede tener una copia antigua en otro lugar de la unidad, que la escritura no alcanza.
+       *[other] { $qtd } de ellos todavía pueden tener copias antiguas en otro lugar de la unidad, que la escritura no alcanza.
+    }
+lista-incertos =
+    { $n ->
+        [one] { $qtd } archivo puede dejar una copia antigua
+       *[other] { $qtd } archivos pueden dejar copias antiguas
+    }
+esp-titulo-pendencias = La limpieza del espacio libre de { $unidade } terminó con pendientes
+esp-titulo-interrompido = La limpieza del espacio libre de { $unidade } se detuvo a medias
+esp-titulo-falhou = La limpieza del espacio libre de { $unidade } no llegó al final
+esp-pronto-texto-sem-pequenos = { $tamanho } escritos encima de lo que estaba eliminado.
+esp-fora-do-alcance = No se pudieron sobrescribir { $tamanho } que el sistema de archivos reserva para sí; borrar el disco completo sí los alcanza.
+disco-titulo-pendencias = El borrado de { $modelo } terminó con pendientes
+disco-titulo-interrompido = El borrado de { $modelo } se detuvo a medias
+disco-titulo-falhou = { $modelo } no se borró por completo
+disco-gravados-em-parte = { $tamanho } sobrescritos en { $feitas } de { $n } pasadas.
+disco-gravados-parte = Solo se sobrescribieron { $x } de { $y }.
+disco-nao-conferido = No se volvió a leer nada para verificar.
+disco-conferencia-erros =
+    { $n ->
+        [one] La verificación volvió a leer { $tamanho }, pero { $qtd } zona no se pudo leer.
+       *[other] La verificación volvió a leer { $tamanho }, pero { $qtd } zonas no se pudieron leer.
+    }
+cert-painel-nao-abriu = El certificado se guardó, pero no se pudo abrir en el navegador. Está en este archivo:
+unidade-do-sistema = Unidad del sistema

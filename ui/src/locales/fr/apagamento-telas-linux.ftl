@@ -17,7 +17,7 @@ lista-atalhos =
        *[other] { $qtd } liens (seuls les liens partent)
     }
 ssd-texto = Un SSD garde des copies internes qu’aucun programme n’atteint par le système. Velmora écrase ce que le système voit ; pour que le SSD écarte le reste, utilisez le TRIM dans « Espace libre ». Pour le vendre ou le donner, suivez le guide de « Vendre l’ordinateur ».
-aviso-compactados = Certains fichiers sont compressés ou chiffrés par le système de fichiers : l’écriture peut tomber ailleurs sur le disque. Ensuite, nettoyez l’espace libre du lecteur par sécurité.
+aviso-compactados = Certains fichiers sont sur un lecteur qui garde lui-même d’anciennes copies (copie à l’écriture comme Btrfs, instantanés, couches overlay ou un journal qui garde les données) : leur ancien contenu peut rester ailleurs sur le disque. Ensuite, nettoyez l’espace libre du lecteur ; ce qu’un instantané ou une couche inférieure garde encore ne part que lorsque cet instantané est supprimé, ou en effaçant le disque entier.
 prom-lista-texto = Vous voyez ce qui va partir. Les dossiers du système, des programmes et les dossiers personnels entiers sont refusés.
 conf-nota = Les dossiers du système et des programmes ne sont jamais touchés
 pronto-arq-atalhos =

@@ -281,3 +281,50 @@ cert-painel-pronto = Le certificat a été enregistré et ouvert dans le navigat
 cert-painel-pasta = Dossier des certificats
 cert-painel-de-novo = Générer à nouveau
 cert-painel-gerar = Générer le certificat
+
+## Comment cela s’est terminé
+arq-titulo-pendencias =
+    { $n ->
+        [1] Seulement { $qtd } fichier effacé définitivement
+       *[other] Seulement { $qtd } fichiers effacés définitivement
+    }
+arq-titulo-incertos =
+    { $n ->
+        [1] { $qtd } fichier écrasé et supprimé
+       *[other] { $qtd } fichiers écrasés et supprimés
+    }
+arq-titulo-interrompido =
+    { $n ->
+        [1] Arrêté en cours de route, après { $qtd } fichier
+       *[other] Arrêté en cours de route, après { $qtd } fichiers
+    }
+arq-titulo-falhou = Rien n’a été effacé
+arq-resto-intocado = Le reste est resté tel quel.
+arq-incertos =
+    { $n ->
+        [1] { $qtd } d’entre eux peut encore avoir une ancienne copie ailleurs sur le lecteur, que l’écrasement n’atteint pas.
+       *[other] { $qtd } d’entre eux peuvent encore avoir d’anciennes copies ailleurs sur le lecteur, que l’écrasement n’atteint pas.
+    }
+lista-incertos =
+    { $n ->
+        [1] { $qtd } fichier peut laisser une ancienne copie
+       *[other] { $qtd } fichiers peuvent laisser d’anciennes copies
+    }
+esp-titulo-pendencias = Le nettoyage de l’espace libre de { $unidade } s’est terminé avec réserves
+esp-titulo-interrompido = Le nettoyage de l’espace libre de { $unidade } s’est arrêté en cours de route
+esp-titulo-falhou = Le nettoyage de l’espace libre de { $unidade } n’est pas allé jusqu’au bout
+esp-pronto-texto-sem-pequenos = { $tamanho } écrits par-dessus ce qui avait été supprimé.
+esp-fora-do-alcance = { $tamanho } que le système de fichiers garde pour lui n’ont pas pu être écrasés ; l’effacement du disque entier les atteint.
+disco-titulo-pendencias = L’effacement de { $modelo } s’est terminé avec réserves
+disco-titulo-interrompido = L’effacement de { $modelo } s’est arrêté en cours de route
+disco-titulo-falhou = { $modelo } n’a pas été entièrement effacé
+disco-gravados-em-parte = { $tamanho } écrasés en { $feitas } passes sur { $n }.
+disco-gravados-parte = Seulement { $x } sur { $y } ont été écrasés.
+disco-nao-conferido = Rien n’a été relu pour vérifier.
+disco-conferencia-erros =
+    { $n ->
+        [1] La vérification a relu { $tamanho }, mais { $qtd } zone n’a pas pu être lue.
+       *[other] La vérification a relu { $tamanho }, mais { $qtd } zones n’ont pas pu être lues.
+    }
+cert-painel-nao-abriu = Le certificat a été enregistré, mais il n’a pas pu être ouvert dans le navigateur. Il se trouve dans ce fichier :
+unidade-do-sistema = Lecteur système

@@ -17,7 +17,7 @@ lista-atalhos =
        *[other] { $qtd } link (escono solo i link)
     }
 ssd-texto = L'SSD conserva copie interne che nessun programma raggiunge tramite il sistema. Velmora sovrascrive ciò che il sistema vede; perché l'SSD scarti il resto, usa il TRIM in "Spazio libero". Per venderlo o regalarlo, segui la guida di "Vendere il computer".
-aviso-compactados = Alcuni file sono compressi o crittografati dal file system: la scrittura può finire in un altro punto del disco. Dopo, pulisci lo spazio libero dell'unità per sicurezza.
+aviso-compactados = Alcuni file sono su un'unità che conserva da sé vecchie copie (copy-on-write come in Btrfs, snapshot, livelli overlay o un journal che conserva i dati): il loro vecchio contenuto può restare altrove sul disco. Dopo, pulisci lo spazio libero dell'unità; ciò che uno snapshot o un livello inferiore conserva ancora sparisce solo quando quello snapshot viene eliminato, o cancellando l'intero disco.
 prom-lista-texto = Vedi cosa verrà cancellato. Le cartelle di sistema, dei programmi e le cartelle personali intere vengono rifiutate.
 conf-nota = Le cartelle di sistema e dei programmi non vengono mai toccate
 pronto-arq-atalhos =

@@ -281,3 +281,50 @@ cert-painel-pronto = Il certificato è stato salvato e aperto nel browser. Per a
 cert-painel-pasta = Cartella dei certificati
 cert-painel-de-novo = Genera di nuovo
 cert-painel-gerar = Genera certificato
+
+## Com’è finita
+arq-titulo-pendencias =
+    { $n ->
+        [one] Solo { $qtd } file cancellato definitivamente
+       *[other] Solo { $qtd } file cancellati definitivamente
+    }
+arq-titulo-incertos =
+    { $n ->
+        [one] { $qtd } file sovrascritto e rimosso
+       *[other] { $qtd } file sovrascritti e rimossi
+    }
+arq-titulo-interrompido =
+    { $n ->
+        [one] Fermato a metà, dopo { $qtd } file
+       *[other] Fermato a metà, dopo { $qtd } file
+    }
+arq-titulo-falhou = Non è stato cancellato nulla
+arq-resto-intocado = Il resto è rimasto com’era.
+arq-incertos =
+    { $n ->
+        [one] { $qtd } di questi può avere ancora una vecchia copia altrove sull’unità, che la sovrascrittura non raggiunge.
+       *[other] { $qtd } di questi possono avere ancora vecchie copie altrove sull’unità, che la sovrascrittura non raggiunge.
+    }
+lista-incertos =
+    { $n ->
+        [one] { $qtd } file può lasciare una vecchia copia
+       *[other] { $qtd } file possono lasciare vecchie copie
+    }
+esp-titulo-pendencias = La pulizia dello spazio libero di { $unidade } è finita con eccezioni
+esp-titulo-interrompido = La pulizia dello spazio libero di { $unidade } si è fermata a metà
+esp-titulo-falhou = La pulizia dello spazio libero di { $unidade } non è arrivata alla fine
+esp-pronto-texto-sem-pequenos = { $tamanho } scritti sopra ciò che era stato eliminato.
+esp-fora-do-alcance = Non è stato possibile sovrascrivere { $tamanho } che il file system tiene per sé; la cancellazione dell’intero disco li raggiunge.
+disco-titulo-pendencias = La cancellazione di { $modelo } è finita con eccezioni
+disco-titulo-interrompido = La cancellazione di { $modelo } si è fermata a metà
+disco-titulo-falhou = { $modelo } non è stato cancellato per intero
+disco-gravados-em-parte = { $tamanho } sovrascritti in { $feitas } passate su { $n }.
+disco-gravados-parte = Sono stati sovrascritti solo { $x } su { $y }.
+disco-nao-conferido = Non è stato riletto nulla per la verifica.
+disco-conferencia-erros =
+    { $n ->
+        [one] La verifica ha riletto { $tamanho }, ma { $qtd } area non si è potuta leggere.
+       *[other] La verifica ha riletto { $tamanho }, ma { $qtd } aree non si sono potute leggere.
+    }
+cert-painel-nao-abriu = Il certificato è stato salvato, ma non è stato possibile aprirlo nel browser. Si trova in questo file:
+unidade-do-sistema = Unità di sistema

@@ -271,3 +271,44 @@ cert-painel-pronto = 証明書を保存し、ブラウザーで開きました�
 cert-painel-pasta = 証明書フォルダー
 cert-painel-de-novo = もう一度作成
 cert-painel-gerar = 証明書を作成
+
+## 結果
+arq-titulo-pendencias =
+    { $n ->
+       *[other] { $qtd } 個のファイルだけを完全に消去しました
+    }
+arq-titulo-incertos =
+    { $n ->
+       *[other] { $qtd } 個のファイルを上書きして削除しました
+    }
+arq-titulo-interrompido =
+    { $n ->
+       *[other] { $qtd } 個のファイルの後、途中で停止しました
+    }
+arq-titulo-falhou = 何も消去されませんでした
+arq-resto-intocado = 残りはそのままです。
+arq-incertos =
+    { $n ->
+       *[other] そのうち { $qtd } 個は、上書きが届かないドライブ上の別の場所に古いコピーが残っている可能性があります。
+    }
+lista-incertos =
+    { $n ->
+       *[other] { $qtd } 個のファイルは古いコピーが残る可能性があります
+    }
+esp-titulo-pendencias = { $unidade } の空き領域の消去は未処理を残して終わりました
+esp-titulo-interrompido = { $unidade } の空き領域の消去は途中で停止しました
+esp-titulo-falhou = { $unidade } の空き領域の消去は最後まで終わりませんでした
+esp-pronto-texto-sem-pequenos = 削除済みのデータの上に { $tamanho } を書き込みました。
+esp-fora-do-alcance = ファイルシステムが自分用に確保している { $tamanho } は上書きできませんでした。ディスク全体の消去ならそこまで届きます。
+disco-titulo-pendencias = { $modelo } の消去は未処理を残して終わりました
+disco-titulo-interrompido = { $modelo } の消去は途中で停止しました
+disco-titulo-falhou = { $modelo } は丸ごとは消去されていません
+disco-gravados-em-parte = { $n } パスのうち { $feitas } パスで { $tamanho } を上書きしました。
+disco-gravados-parte = { $y } のうち { $x } だけを上書きしました。
+disco-nao-conferido = 検証のための読み戻しは行われていません。
+disco-conferencia-erros =
+    { $n ->
+       *[other] 検証で { $tamanho } を読み戻しましたが、{ $qtd } か所を読み取れませんでした。
+    }
+cert-painel-nao-abriu = 証明書は保存しましたが、ブラウザーで開けませんでした。このファイルにあります:
+unidade-do-sistema = システムドライブ

@@ -17,7 +17,7 @@ lista-atalhos =
        *[other] { $qtd } links (só os links saem)
     }
 ssd-texto = O SSD guarda cópias internas que nenhum programa alcança pelo sistema. O Velmora grava por cima do que o sistema enxerga; para o SSD descartar o resto, use o TRIM em "Espaço livre". Para vender ou doar, siga o passo a passo de "Vender o computador".
-aviso-compactados = Há arquivos compactados ou cifrados pelo sistema de arquivos: a gravação pode cair em outro lugar do disco. Depois, limpe o espaço livre da unidade para garantir.
+aviso-compactados = Alguns arquivos estão numa unidade que guarda cópias antigas por conta própria (cópia na gravação, como no Btrfs, snapshots, camadas de overlay ou um diário que guarda os dados): o conteúdo antigo deles pode ficar em outro lugar do disco. Depois, limpe o espaço livre da unidade; o que um snapshot ou uma camada de baixo ainda guarda só sai quando esse snapshot é apagado, ou apagando o disco inteiro.
 prom-lista-texto = Você vê o que vai sair. Pastas do sistema, dos programas e pastas pessoais inteiras são recusadas.
 conf-nota = Pastas do sistema e dos programas nunca são tocadas
 pronto-arq-atalhos =

@@ -281,3 +281,50 @@ cert-painel-pronto = O certificado foi salvo e aberto no navegador. Para ter em 
 cert-painel-pasta = Pasta dos certificados
 cert-painel-de-novo = Gerar de novo
 cert-painel-gerar = Gerar certificado
+
+## Como terminou
+arq-titulo-pendencias =
+    { $n ->
+        [1] Só { $qtd } arquivo apagado de vez
+       *[other] Só { $qtd } arquivos apagados de vez
+    }
+arq-titulo-incertos =
+    { $n ->
+        [1] { $qtd } arquivo gravado por cima e removido
+       *[other] { $qtd } arquivos gravados por cima e removidos
+    }
+arq-titulo-interrompido =
+    { $n ->
+        [1] Parou no meio, depois de { $qtd } arquivo
+       *[other] Parou no meio, depois de { $qtd } arquivos
+    }
+arq-titulo-falhou = Nada foi apagado
+arq-resto-intocado = O resto ficou como estava.
+arq-incertos =
+    { $n ->
+        [1] { $qtd } deles pode ainda ter uma cópia antiga em outro lugar da unidade, que a gravação não alcança.
+       *[other] { $qtd } deles podem ainda ter cópias antigas em outro lugar da unidade, que a gravação não alcança.
+    }
+lista-incertos =
+    { $n ->
+        [1] { $qtd } arquivo pode deixar cópia antiga
+       *[other] { $qtd } arquivos podem deixar cópias antigas
+    }
+esp-titulo-pendencias = Limpeza do espaço livre de { $unidade } terminou com pendências
+esp-titulo-interrompido = Limpeza do espaço livre de { $unidade } parou no meio
+esp-titulo-falhou = Limpeza do espaço livre de { $unidade } não chegou ao fim
+esp-pronto-texto-sem-pequenos = { $tamanho } gravados por cima do que estava apagado.
+esp-fora-do-alcance = { $tamanho } que o sistema de arquivos guarda para si não puderam ser gravados por cima; apagar o disco inteiro alcança esse espaço.
+disco-titulo-pendencias = Apagamento de { $modelo } terminou com pendências
+disco-titulo-interrompido = Apagamento de { $modelo } parou no meio
+disco-titulo-falhou = { $modelo } não foi apagado por inteiro
+disco-gravados-em-parte = { $tamanho } gravados por cima em { $feitas } de { $n } passagens.
+disco-gravados-parte = Só { $x } de { $y } foram gravados por cima.
+disco-nao-conferido = Nada foi lido de volta para conferir.
+disco-conferencia-erros =
+    { $n ->
+        [1] A conferência leu { $tamanho } de volta, mas { $qtd } trecho não pôde ser lido.
+       *[other] A conferência leu { $tamanho } de volta, mas { $qtd } trechos não puderam ser lidos.
+    }
+cert-painel-nao-abriu = O certificado foi salvo, mas não deu para abri-lo no navegador. Ele está neste arquivo:
+unidade-do-sistema = Unidade do sistema

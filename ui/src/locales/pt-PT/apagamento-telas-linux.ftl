@@ -24,7 +24,7 @@ lista-atalhos =
        *[other] { $qtd } ligações (só as ligações saem)
     }
 ssd-texto = O SSD guarda cópias internas que nenhum programa alcança através do sistema. O Velmora escreve por cima do que o sistema vê; para o SSD descartar o resto, use o TRIM em "Espaço livre". Para vender ou doar, siga o passo a passo de "Vender o computador".
-aviso-compactados = Há ficheiros comprimidos ou encriptados pelo sistema de ficheiros: a escrita pode ir parar a outro lugar do disco. Depois, limpe o espaço livre da unidade para garantir.
+aviso-compactados = Alguns ficheiros estão numa unidade que guarda cópias antigas por conta própria (cópia na escrita, como no Btrfs, snapshots, camadas de overlay ou um diário que guarda os dados): o conteúdo antigo deles pode ficar noutro sítio do disco. Depois, limpe o espaço livre da unidade; o que um snapshot ou uma camada de baixo ainda guarda só sai quando esse snapshot é apagado, ou apagando o disco inteiro.
 prom-lista-texto = Vê o que vai sair. Pastas do sistema, dos programas e pastas pessoais inteiras são recusadas.
 conf-lixeira-titulo = Esvaziar o Lixo de vez ({ $itens })?
 conf-nota = As pastas do sistema e dos programas nunca são tocadas

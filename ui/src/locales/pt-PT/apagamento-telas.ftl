@@ -281,3 +281,50 @@ cert-painel-pronto = O certificado foi guardado e aberto no navegador. Para o te
 cert-painel-pasta = Pasta dos certificados
 cert-painel-de-novo = Gerar novamente
 cert-painel-gerar = Gerar certificado
+
+## Como terminou
+arq-titulo-pendencias =
+    { $n ->
+        [1] Só { $qtd } ficheiro apagado de vez
+       *[other] Só { $qtd } ficheiros apagados de vez
+    }
+arq-titulo-incertos =
+    { $n ->
+        [1] { $qtd } ficheiro escrito por cima e removido
+       *[other] { $qtd } ficheiros escritos por cima e removidos
+    }
+arq-titulo-interrompido =
+    { $n ->
+        [1] Parou a meio, depois de { $qtd } ficheiro
+       *[other] Parou a meio, depois de { $qtd } ficheiros
+    }
+arq-titulo-falhou = Nada foi apagado
+arq-resto-intocado = O resto ficou como estava.
+arq-incertos =
+    { $n ->
+        [1] { $qtd } deles pode ainda ter uma cópia antiga noutro sítio da unidade, que a escrita não alcança.
+       *[other] { $qtd } deles podem ainda ter cópias antigas noutro sítio da unidade, que a escrita não alcança.
+    }
+lista-incertos =
+    { $n ->
+        [1] { $qtd } ficheiro pode deixar cópia antiga
+       *[other] { $qtd } ficheiros podem deixar cópias antigas
+    }
+esp-titulo-pendencias = A limpeza do espaço livre de { $unidade } terminou com pendências
+esp-titulo-interrompido = A limpeza do espaço livre de { $unidade } parou a meio
+esp-titulo-falhou = A limpeza do espaço livre de { $unidade } não chegou ao fim
+esp-pronto-texto-sem-pequenos = { $tamanho } escritos por cima do que estava eliminado.
+esp-fora-do-alcance = { $tamanho } que o sistema de ficheiros guarda para si não puderam ser escritos por cima; apagar o disco inteiro alcança esse espaço.
+disco-titulo-pendencias = O apagamento de { $modelo } terminou com pendências
+disco-titulo-interrompido = O apagamento de { $modelo } parou a meio
+disco-titulo-falhou = { $modelo } não foi apagado por inteiro
+disco-gravados-em-parte = { $tamanho } escritos por cima em { $feitas } de { $n } passagens.
+disco-gravados-parte = Só { $x } de { $y } foram escritos por cima.
+disco-nao-conferido = Nada foi relido para verificar.
+disco-conferencia-erros =
+    { $n ->
+        [1] A verificação releu { $tamanho }, mas { $qtd } zona não pôde ser lida.
+       *[other] A verificação releu { $tamanho }, mas { $qtd } zonas não puderam ser lidas.
+    }
+cert-painel-nao-abriu = O certificado foi guardado, mas não foi possível abri-lo no navegador. Está neste ficheiro:
+unidade-do-sistema = Unidade do sistema

@@ -3,7 +3,7 @@ import { uiDuration, uiNumber, uiSize, uiText } from '../../i18n';
 import type { DiskInfo, EraseMethod, VerifyMode } from '../../bridge/types';
 import type { ScreenId } from '../../app/screens';
 import { ConsentCheck, ErrorBox, Icon, MethodChooser, rovingKeys, rovingTabIndex, uiList } from '../../shared';
-import { blockReasonText, busText, diskEstimate, diskIcon, diskTypeText, isFlash } from './diskView';
+import { blockReasonText, busText, diskEstimate, diskIcon, diskName, diskTypeText, isFlash } from './diskView';
 
 export interface DiskChoices {
   metodo: EraseMethod;
@@ -43,7 +43,7 @@ export function DiskDetailPanel(props: DiskDetailPanelProps) {
         </div>
         <div>
           <h2 class="h2">
-            <bdi>{disk.modelo === '' ? uiText('disco-sem-nome') : disk.modelo}</bdi>
+            <bdi>{diskName(disk)}</bdi>
           </h2>
           <p class="muted small" style={{ margin: 0 }}>
             {line}

@@ -2,7 +2,7 @@
 import { uiDuration, uiIsolate, uiNumber, uiSize, uiText } from '../../i18n';
 import type { DiskInfo, DiskProgress } from '../../bridge/types';
 import { RunningTop, ScreenFrame, ScreenHead } from '../../shared';
-import { diskPercent, diskRemaining } from './diskView';
+import { diskName, diskPercent, diskRemaining } from './diskView';
 
 export interface DiskEraseProgressViewProps {
   disk: DiskInfo;
@@ -19,7 +19,7 @@ export function DiskEraseProgressView({ disk, progress: p, onParar }: DiskEraseP
   }
   let detail = '';
   if (p) {
-    detail = uiIsolate(`${uiNumber(Math.round(p.velocidade))} MB/s`);
+    detail = uiIsolate(`${uiNumber(Math.round(p.velocidade))}\u00a0MB/s`);
     if (remaining !== null) detail += ` · ${uiText('faltam', { tempo: uiDuration(remaining) })}`;
   }
   const figures: Array<[string, string, boolean]> = [
@@ -28,11 +28,11 @@ export function DiskEraseProgressView({ disk, progress: p, onParar }: DiskEraseP
     ['st-tempo', uiDuration(p?.segundos ?? 0), false],
     ['st-erros', p ? uiNumber(p.erros) : '0', (p?.erros ?? 0) !== 0],
   ];
-  const titulo = uiText('disco-apagando', { modelo: disk.modelo });
+  const titulo = uiText('disco-apagando', { modelo: diskName(disk) });
   const estado = p ? uiText('x-de-y', { x: uiSize(p.feitos), y: uiSize(p.total) }) : uiText('disco-travando');
   return (
     <ScreenFrame>
-      <ScreenHead eyebrow={eyebrow} titulo={titulo} lead={uiText('disco-apagando-lead')} foco />
+      <ScreenHead eyebrow={eyebrow} titulo={titulo} lead={uiText('disco-apagando-lead')} foco aviso />
       <RunningTop
         percent={percent}
         estado={estado}

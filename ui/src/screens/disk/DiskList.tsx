@@ -2,7 +2,7 @@
 import { uiSize, uiText } from '../../i18n';
 import type { DiskInfo } from '../../bridge/types';
 import { Icon, rovingKeys, rovingTabIndex, Spinner, uiList } from '../../shared';
-import { diskIcon, diskTypeText, rowChip } from './diskView';
+import { diskIcon, diskName, diskTypeText, rowChip } from './diskView';
 
 export interface DiskListProps {
   disks: DiskInfo[] | null;
@@ -43,7 +43,7 @@ export function DiskList({ disks, selected, onEscolher }: DiskListProps) {
               </span>
               <div>
                 <div class="fname">
-                  <bdi>{d.modelo === '' ? uiText('disco-sem-nome') : d.modelo}</bdi>
+                  <bdi>{diskName(d)}</bdi>
                 </div>
                 <div class="fsub">{sub}</div>
                 <span class={chip.cls}>{chip.text}</span>

@@ -18,7 +18,7 @@ import { DiskDetailPanel, type DiskChoices } from './DiskDetailPanel';
 import { DiskEraseProgressView } from './DiskEraseProgressView';
 import { DiskEraseResultView } from './DiskEraseResultView';
 import { DiskList } from './DiskList';
-import { namedDisk, selectedAfterRead } from './diskView';
+import { diskName, namedDisk, selectedAfterRead } from './diskView';
 
 /** The disk a consent is given for, as it was listed when the dialog opened. */
 interface Consented {
@@ -134,7 +134,7 @@ export function WholeDiskScreen({ admin, onOcupado, onCertificado, onIr }: Whole
   const dialog = consentHolds && selected && (
     <ConfirmDialog
       digitar
-      titulo={uiText('disco-conf-titulo', { modelo: selected.modelo, tamanho: uiSize(selected.bytes) })}
+      titulo={uiText('disco-conf-titulo', { modelo: diskName(selected), tamanho: uiSize(selected.bytes) })}
       texto={
         selected.letras.length > 0
           ? uiText('disco-conf-texto-unidades', { unidades: uiList(selected.letras, ', ') })

@@ -8,6 +8,9 @@ import {
   diskIcon,
   diskPercent,
   diskRemaining,
+  diskName,
+  diskOutcome,
+  diskResultTexts,
   diskSucceeded,
   diskTypeText,
   namedDisk,
@@ -110,8 +113,8 @@ describe('how a disk is shown', () => {
 
 describe('the estimate', () => {
   it.each([
-    ['a hard disk, one pass, samples', { bytes: 2_000_398_934_016, ssd: false }, 'aleatorio', 'amostras', 14_289, '3 h 58 min'],
-    ['a stick, three passes, read back whole', { bytes: 64_023_257_088, ssd: true }, 'tres_passagens', 'completa', 9_604, '2 h 40 min'],
+    ['a hard disk, one pass, samples', { bytes: 2_000_398_934_016, ssd: false }, 'aleatorio', 'amostras', 14_289, '3\u00a0h 58\u00a0min'],
+    ['a stick, three passes, read back whole', { bytes: 64_023_257_088, ssd: true }, 'tres_passagens', 'completa', 9_604, '2\u00a0h 40\u00a0min'],
   ] as const)('%s', (_, over, metodo, conferencia, seconds, shown) => {
     const estimate = diskEstimate(disk(1, null, over), metodo, conferencia);
     expect(Math.abs(estimate - seconds)).toBeLessThan(1);
@@ -142,7 +145,7 @@ describe('the running erase', () => {
   });
 
   it.each([
-    ['three passes at 150 MB/s', p('gravando', 1, 3, 400e9, 1e12), 10_667, '2 h 57 min'],
+    ['three passes at 150 MB/s', p('gravando', 1, 3, 400e9, 1e12), 10_667, '2\u00a0h 57\u00a0min'],
     ['the read-back', p('conferindo', 2, 3, 1, 10), null, null],
     ['a speed of 0', p('gravando', 1, 3, 400e9, 1e12, 0), null, null],
     ['no report yet', null, null, null],
@@ -160,20 +163,66 @@ describe('the running erase', () => {
 });
 
 describe('the result', () => {
+  const pass = (bytes: number, erros = 0, padrao: 'zeros' | 'uns' | 'aleatorio' = 'aleatorio') => ({ padrao, bytes, segundos: 1, erros });
+  const G = 64_023_257_088;
   const clean: DiskResult = {
-    metodo: 'aleatorio', conferencia: 'amostras', tamanho: 100,
-    passagens: [{ padrao: 'aleatorio', bytes: 100, segundos: 1, erros: 0 }],
-    conferidos: 50, divergencias: 0, erros_de_leitura: 0, posicoes_com_erro: [], cancelado: false, inicio: 0, fim: 0, segundos: 1,
+    metodo: 'aleatorio', conferencia: 'amostras', tamanho: G, passagens: [pass(G)],
+    conferidos: 1_002_000_000, divergencias: 0, erros_de_leitura: 0, posicoes_com_erro: [], cancelado: false, inicio: 0, fim: 0, segundos: 14_289,
+  };
+  const three = { metodo: 'tres_passagens', passagens: [pass(G, 0, 'zeros'), pass(G, 0, 'uns'), pass(G)] } as const;
+  const once = '64\u00a0GB gravados por cima uma vez, com as partições junto.';
+  const matched = 'A conferência leu 1\u00a0GB de volta e bateu.';
+  const tail = 'Levou 3\u00a0h 58\u00a0min. O disco já está pronto para usar de novo, com uma partição exFAT vazia.';
+  const titles = {
+    pronto: 'SanDisk Ultra apagado por inteiro',
+    pendencias: 'Apagamento de SanDisk Ultra terminou com pendências',
+    interrompido: 'Apagamento de SanDisk Ultra parou no meio',
+    falhou: 'SanDisk Ultra não foi apagado por inteiro',
+  };
+  const eyebrows = {
+    pronto: 'Pronto',
+    pendencias: 'Pronto, com pendências',
+    interrompido: 'Interrompido: o disco está apagado só em parte',
+    falhou: 'Parou antes do fim',
   };
   it.each([
-    ['a clean erase', {}, true],
-    ['a clean but cancelled erase', { cancelado: true }, false],
-    ['a last pass short of the size', { passagens: [{ padrao: 'aleatorio', bytes: 99, segundos: 1, erros: 0 }] }, false],
-    ['a pass with refused writes', { passagens: [{ padrao: 'aleatorio', bytes: 100, segundos: 1, erros: 2 }] }, false],
-    ['differences read back', { divergencias: 1 }, false],
-    ['failed reads', { erros_de_leitura: 1 }, false],
-    ['nothing read back', { conferidos: 0 }, false],
-  ] as const)('%s: success %s', (_, over, want) => {
-    expect(diskSucceeded({ ...clean, ...over } as DiskResult)).toBe(want);
+    ['a clean erase', {}, 'pronto', `${once} ${matched}`],
+    ['three clean passes', three, 'pronto', `64\u00a0GB gravados por cima em 3 passagens, com as partições junto. ${matched}`],
+    ['a clean but cancelled erase', { cancelado: true }, 'interrompido', `${once} ${matched}`],
+    ['a stop in the first pass', { cancelado: true, passagens: [pass(2_000_000_000)], conferidos: 0 }, 'interrompido',
+      'Só 2\u00a0GB de 64\u00a0GB foram gravados por cima. Nada foi lido de volta para conferir.'],
+    ['a stop in the third of three passes', { ...three, cancelado: true, passagens: [pass(G, 0, 'zeros'), pass(G, 0, 'uns'), pass(5)], conferidos: 0 },
+      'interrompido', '64\u00a0GB gravados por cima em 2 de 3 passagens. Nada foi lido de volta para conferir.'],
+    ['a pass short of the size', { passagens: [pass(32_000_000_000)] }, 'falhou', `Só 32\u00a0GB de 64\u00a0GB foram gravados por cima. ${matched}`],
+    ['a pass one byte short', { passagens: [pass(G - 1)] }, 'falhou', `Só 64\u00a0GB de 64\u00a0GB foram gravados por cima. ${matched}`],
+    ['one pass of three recorded', { metodo: 'tres_passagens', passagens: [pass(G, 0, 'zeros')] }, 'falhou',
+      `64\u00a0GB gravados por cima em 1 de 3 passagens. ${matched}`],
+    ['a pass with refused writes', { passagens: [pass(G, 2)] }, 'pendencias', `${once} ${matched}`],
+    ['differences read back', { divergencias: 12 }, 'pendencias', `${once} A conferência leu 1\u00a0GB de volta e achou 12 bytes diferentes.`],
+    ['failed reads', { erros_de_leitura: 3 }, 'pendencias', `${once} A conferência leu 1\u00a0GB de volta, mas 3 trechos não puderam ser lidos.`],
+    ['one failed read', { erros_de_leitura: 1 }, 'pendencias', `${once} A conferência leu 1\u00a0GB de volta, mas 1 trecho não pôde ser lido.`],
+    ['nothing read back', { conferidos: 0 }, 'pendencias', `${once} Nada foi lido de volta para conferir.`],
+  ] as const)('%s: %s', (_, over, outcome, lead) => {
+    const r = { ...clean, ...over } as DiskResult;
+    expect(diskOutcome(r)).toBe(outcome);
+    expect(diskSucceeded(r)).toBe(outcome === 'pronto');
+    expect(diskResultTexts(disk(3, null, { modelo: 'SanDisk Ultra' }), { resultado: r, preparado: true })).toEqual({
+      eyebrow: eyebrows[outcome],
+      titulo: titles[outcome],
+      lead: `${lead} ${tail}`,
+    });
+  });
+
+  it('names a disk without a model by one fallback, in the title and everywhere else', () => {
+    const unnamed = disk(3, null, { modelo: '' });
+    expect(diskName(unnamed)).toBe('Disco sem nome');
+    expect(diskResultTexts(unnamed, { resultado: { ...clean, cancelado: true }, preparado: false }).titulo).toBe(
+      'Apagamento de Disco sem nome parou no meio',
+    );
+    storeLanguage('en', false);
+    expect(diskResultTexts(unnamed, { resultado: clean, preparado: false })).toMatchObject({
+      titulo: 'Unnamed disk fully erased',
+      lead: expect.stringContaining('The disk has no partitions now'),
+    });
   });
 });

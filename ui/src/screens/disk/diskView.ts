@@ -1,7 +1,7 @@
 // What the whole-disk screen works out from the back end's records, apart from drawing them.
-import { uiText } from '../../i18n';
+import { uiDuration, uiNumber, uiSize, uiText } from '../../i18n';
 import type { BlockReason, DiskInfo, DiskProgress, DiskResult, EraseMethod, VerifyMode } from '../../bridge/types';
-import type { IconName } from '../../shared';
+import type { IconName, Outcome } from '../../shared';
 
 // The back end names types and buses in Portuguese; these are shown in the page's language.
 const TYPE_TEXTS = new Map([
@@ -28,6 +28,11 @@ export function busText(barramento: string): string {
 }
 
 export const isFlash = (d: DiskInfo) => FLASH_TYPES.has(d.tipo);
+
+/** The disk's name in every text: its model, or one fallback when it has none. */
+export function diskName(d: DiskInfo): string {
+  return d.modelo === '' ? uiText('disco-sem-nome') : d.modelo;
+}
 
 export function diskIcon(d: DiskInfo): IconName {
   if (d.barramento === 'USB' || isFlash(d)) return 'usbPlug';
@@ -85,11 +90,76 @@ export function diskRemaining(p: DiskProgress | null): number | null {
 }
 
 export function diskSucceeded(r: DiskResult): boolean {
-  return (
-    !r.cancelado &&
-    r.passagens.every((x) => x.erros === 0 && x.bytes === r.tamanho) &&
-    r.divergencias === 0 &&
-    r.erros_de_leitura === 0 &&
-    r.conferidos > 0
-  );
+  return diskOutcome(r) === 'pronto';
+}
+
+const passesOf = (m: EraseMethod) => (m === 'tres_passagens' ? 3 : 1);
+
+/** Passes that wrote the whole disk; refused areas are told apart by their own box. */
+const fullPasses = (r: DiskResult) => r.passagens.filter((x) => x.bytes === r.tamanho).length;
+
+/**
+ * Stopped by the user; else failed when a pass of the method did not cover the disk; else with
+ * issues when a write was refused, the read-back differed or failed, or nothing was read back.
+ */
+export function diskOutcome(r: DiskResult): Outcome {
+  if (r.cancelado) return 'interrompido';
+  if (fullPasses(r) < passesOf(r.metodo)) return 'falhou';
+  const clean =
+    r.passagens.every((x) => x.erros === 0) && r.divergencias === 0 && r.erros_de_leitura === 0 && r.conferidos > 0;
+  return clean ? 'pronto' : 'pendencias';
+}
+
+const DISK_TITLES: Record<Outcome, string> = {
+  pronto: 'disco-pronto-titulo',
+  pendencias: 'disco-titulo-pendencias',
+  interrompido: 'disco-titulo-interrompido',
+  falhou: 'disco-titulo-falhou',
+};
+const DISK_EYEBROWS: Record<Outcome, string> = {
+  pronto: 'pronto',
+  pendencias: 'pronto-pendencias',
+  interrompido: 'disco-interrompido',
+  falhou: 'parou-antes',
+};
+
+/** What was written: every pass of the method, some of them, or part of the disk. */
+function writtenText(r: DiskResult): string {
+  const tamanho = uiSize(r.tamanho);
+  const n = passesOf(r.metodo);
+  const full = fullPasses(r);
+  if (full >= n) return uiText('disco-pronto-gravados', { tamanho, n });
+  if (full > 0) return uiText('disco-gravados-em-parte', { tamanho, feitas: full, n });
+  const most = Math.max(0, ...r.passagens.map((x) => x.bytes));
+  return uiText('disco-gravados-parte', { x: uiSize(most), y: tamanho });
+}
+
+/** What the read-back found; nothing read back is never told as a match. */
+function verifiedText(r: DiskResult): string {
+  const tamanho = uiSize(r.conferidos);
+  if (r.conferidos === 0) return uiText('disco-nao-conferido');
+  if (r.divergencias !== 0) return uiText('disco-pronto-divergiu', { tamanho, qtd: uiNumber(r.divergencias) });
+  if (r.erros_de_leitura !== 0)
+    return uiText('disco-conferencia-erros', { tamanho, n: r.erros_de_leitura, qtd: uiNumber(r.erros_de_leitura) });
+  return uiText('disco-pronto-bateu', { tamanho });
+}
+
+/** The result's eyebrow, title and lead, in the current language. */
+export function diskResultTexts(
+  disk: DiskInfo,
+  answer: { resultado: DiskResult; preparado: boolean },
+): { eyebrow: string; titulo: string; lead: string } {
+  const r = answer.resultado;
+  const outcome = diskOutcome(r);
+  const lead = [
+    writtenText(r),
+    verifiedText(r),
+    uiText('levou', { tempo: uiDuration(r.segundos) }),
+    uiText(answer.preparado ? 'disco-pronto-preparado' : 'disco-pronto-sem-particoes'),
+  ];
+  return {
+    eyebrow: uiText(DISK_EYEBROWS[outcome]),
+    titulo: uiText(DISK_TITLES[outcome], { modelo: diskName(disk) }),
+    lead: lead.join(' '),
+  };
 }

@@ -25,7 +25,7 @@ export function EraseProgressView({ progress: p, metodo, conferir, titulo, onPar
   ];
   return (
     <ScreenFrame>
-      <ScreenHead eyebrow={methodName(metodo)} titulo={titulo} lead={uiText('apagando-lead')} foco />
+      <ScreenHead eyebrow={methodName(metodo)} titulo={titulo} lead={uiText('apagando-lead')} foco aviso />
       <RunningTop
         percent={percent}
         estado={current}

@@ -1,9 +1,9 @@
 // The finished erase: what was overwritten, what failed, the certificate and what to do next.
-import { uiCount, uiDuration, uiSize, uiText } from '../../i18n';
+import { uiCount, uiText } from '../../i18n';
 import type { FilesAnswer, PlanAnswer } from '../../bridge/types';
 import type { ScreenId } from '../../app/screens';
 import { baseName, Icon, PathText, ResultActions, ResultHead, ScreenFrame } from '../../shared';
-import { FAILURES_SHOWN } from './planView';
+import { FAILURES_SHOWN, filesOutcome, filesResultTexts } from './planView';
 
 export interface EraseResultViewProps {
   answer: FilesAnswer;
@@ -17,20 +17,15 @@ export interface EraseResultViewProps {
 
 export function EraseResultView({ answer, lista, lixeira, onCertificado, onMais, onIr }: EraseResultViewProps) {
   const r = answer.resultado;
-  const success = r.falhas.length === 0 && !r.cancelado && r.divergencias === 0;
-  const eyebrow = r.cancelado ? 'interrompido' : success ? 'pronto' : 'pronto-pendencias';
-  const lead = [uiText(r.conferido ? 'pronto-arq-gravados-conferidos' : 'pronto-arq-gravados', { tamanho: uiSize(r.bytes) })];
-  if (r.pastas > 0) lead.push(uiCount('pronto-arq-pastas', r.pastas));
-  if (r.atalhos > 0) lead.push(uiCount('pronto-arq-atalhos', r.atalhos));
-  lead.push(uiText('levou', { tempo: uiDuration(r.segundos) }));
+  const { eyebrow, titulo, lead } = filesResultTexts(r);
   const offerFreeSpace = lixeira || (lista !== null && (lista.plano.limpar_espaco_depois || lista.em_ssd.length > 0));
   return (
     <ScreenFrame>
       <ResultHead
-        success={success}
-        eyebrow={uiText(eyebrow)}
-        titulo={uiCount('pronto-arq-titulo', r.arquivos)}
-        lead={lead.join(' ')}
+        success={filesOutcome(r) === 'pronto'}
+        eyebrow={eyebrow}
+        titulo={titulo}
+        lead={lead}
       />
       {r.falhas.length > 0 && (
         <div class="card bloco falhas" style={{ marginTop: '18px' }}>

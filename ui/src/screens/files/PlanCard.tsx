@@ -3,7 +3,7 @@
 import { uiCount, uiSize, uiText } from '../../i18n';
 import type { EraseMethod, PlanAnswer } from '../../bridge/types';
 import { baseName, ConsentCheck, Icon, MethodChooser, parentPath, PathText, uiList } from '../../shared';
-import { countsLine, pathRow, planIsEmpty, REFUSED_SHOWN, refusalText, refusedInside } from './planView';
+import { countsLine, mayKeepCopies, pathRow, planIsEmpty, REFUSED_SHOWN, refusalText, refusedInside } from './planView';
 
 export interface PlanCardProps {
   lixeira: boolean;
@@ -98,6 +98,7 @@ function PathRowView({ path, answer, onTirar }: { path: string; answer: PlanAnsw
             <PathText text={parentPath(path)} />
           </div>
         )}
+        {!row.refusal && row.incertos > 0 && <div class="fsub incerto">{uiCount('lista-incertos', row.incertos)}</div>}
       </div>
       <button type="button" class="xbtn" aria-label={uiText('lista-tirar')} title={uiText('lista-tirar')} onClick={() => onTirar(path)}>
         <Icon icon="cross" size={14} />
@@ -119,7 +120,7 @@ function EraseOptions(props: PlanCardProps) {
           </span>
         </div>
       )}
-      {answer.plano.limpar_espaco_depois && (
+      {mayKeepCopies(answer.plano) && (
         <div class="advice">
           <Icon icon="information" size={16} />
           <span>{uiText('aviso-compactados')}</span>

@@ -1,8 +1,19 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { storeLanguage } from '../../i18n';
-import type { ErasePlan, FileProgress, RefusalReason } from '../../bridge/types';
+import type { ErasePlan, FileProgress, FilesResult, RefusalReason } from '../../bridge/types';
 import { setPathStyle } from '../../shared';
-import { addedTo, countsLine, pathRow, planIsEmpty, progressFigures, refusalText, refusedInside } from './planView';
+import {
+  addedTo,
+  countsLine,
+  filesOutcome,
+  filesResultTexts,
+  mayKeepCopies,
+  pathRow,
+  planIsEmpty,
+  progressFigures,
+  refusalText,
+  refusedInside,
+} from './planView';
 
 afterEach(() => {
   setPathStyle(true);
@@ -43,6 +54,44 @@ describe('a chosen path\'s row', () => {
     setPathStyle(false);
     const linux = plan({ itens: [item('/home/ana/docs/a', 1), item('/home/ana/docs/b', 2), item('/home/ana/docs\\c', 4)] });
     expect(pathRow('/home/ana/docs', linux)).toMatchObject({ folder: true, count: 2, bytes: 3 });
+  });
+
+  it('counts the items whose old data the drive may keep, and advises on them even without the back end\'s flag', () => {
+    setPathStyle(false);
+    const cow = plan({ itens: [item('/home/ana/docs/a'), { ...item('/home/ana/docs/b'), incerto: true }, { ...item('/home/ana/c'), incerto: true }] });
+    expect(pathRow('/home/ana/docs', cow).incertos).toBe(1);
+    expect(pathRow('/home/ana/c', cow).incertos).toBe(1);
+    expect(pathRow('/home/ana/docs/a', cow).incertos).toBe(0);
+    expect(mayKeepCopies(cow)).toBe(true);
+    expect(mayKeepCopies(plan({ itens: [item('/a')] }))).toBe(false);
+    expect(mayKeepCopies(plan({ itens: [item('/a')], limpar_espaco_depois: true }))).toBe(true);
+  });
+});
+
+describe('the result', () => {
+  const result = (over: Partial<FilesResult>): FilesResult => ({
+    metodo: 'aleatorio', conferido: true, escolhidos: [], arquivos: 3, bytes: 2_480_000, pastas: 0, atalhos: 0, fluxos: 0,
+    divergencias: 0, falhas: [], recusados: 0, cancelado: false, inicio: 0, fim: 0, segundos: 4, incertos: 0, ...over,
+  });
+  const failure = [{ caminho: '/a', motivo: 'x' }];
+  const written = '2,5\u00a0MB gravados por cima e conferidos, com os nomes trocados antes de sair.';
+  it.each([
+    ['a clean erase', {}, 'pronto', 'Pronto', '3 arquivos apagados de vez', `${written} Levou 4\u00a0s.`],
+    ['one file without read-back, with a folder and a shortcut', { arquivos: 1, conferido: false, pastas: 2, atalhos: 1 }, 'pronto', 'Pronto',
+      '1 arquivo apagado de vez',
+      '2,5\u00a0MB gravados por cima, com os nomes trocados antes de sair. 2 pastas saíram também. 1 atalho removido (o destino ficou). Levou 4\u00a0s.'],
+    ['a failure beside erased files', { falhas: failure }, 'pendencias', 'Pronto, com pendências', 'Só 3 arquivos apagados de vez',
+      `${written} Levou 4\u00a0s.`],
+    ['a read-back that differed', { divergencias: 1 }, 'pendencias', 'Pronto, com pendências', 'Só 3 arquivos apagados de vez',
+      `${written} Levou 4\u00a0s.`],
+    ['files the drive may keep copies of', { incertos: 2 }, 'pendencias', 'Pronto, com pendências', '3 arquivos gravados por cima e removidos',
+      `${written} 2 deles podem ainda ter cópias antigas em outro lugar da unidade, que a gravação não alcança. Levou 4\u00a0s.`],
+    ['a stop part-way', { cancelado: true, arquivos: 2 }, 'interrompido', 'Interrompido', 'Parou no meio, depois de 2 arquivos',
+      `${written} O resto ficou como estava. Levou 4\u00a0s.`],
+    ['nothing erased', { arquivos: 0, bytes: 0, falhas: failure }, 'falhou', 'Pronto, com pendências', 'Nada foi apagado', 'Levou 4\u00a0s.'],
+  ] as const)('%s: %s', (_, over, outcome, eyebrow, titulo, lead) => {
+    expect(filesOutcome(result(over))).toBe(outcome);
+    expect(filesResultTexts(result(over))).toEqual({ eyebrow, titulo, lead });
   });
 });
 

@@ -1,7 +1,7 @@
 // What the Files screen reads out of a plan and a progress report: pure, so tables can test it.
-import { uiCount, uiText } from '../../i18n';
-import type { ErasePlan, FileProgress, RefusalReason, RefusedItem } from '../../bridge/types';
-import { pathSeparator } from '../../shared';
+import { uiCount, uiDuration, uiSize, uiText } from '../../i18n';
+import type { ErasePlan, FileProgress, FilesResult, RefusalReason, RefusedItem } from '../../bridge/types';
+import { pathSeparator, type Outcome } from '../../shared';
 
 /** Lists that grow with the data are capped on screen; their headings count in full. */
 export const REFUSED_SHOWN = 50;
@@ -45,6 +45,8 @@ export interface PathRow {
   /** Items at the path or under it. */
   count: number;
   bytes: number;
+  /** Of those, items whose old data the drive may keep elsewhere. */
+  incertos: number;
 }
 
 /** One chosen path as its row shows it. */
@@ -53,14 +55,21 @@ export function pathRow(path: string, plano: ErasePlan): PathRow {
   const under = path + pathSeparator();
   let count = 0;
   let bytes = 0;
+  let incertos = 0;
   for (const item of plano.itens) {
     if (item.caminho === path || item.caminho.startsWith(under)) {
       count += 1;
       bytes += item.bytes;
+      if (item.incerto) incertos += 1;
     }
   }
   const folder = plano.pastas.includes(path) || (refusal === null && count > 1);
-  return { refusal, folder, count, bytes };
+  return { refusal, folder, count, bytes, incertos };
+}
+
+/** The advice about copies the overwrite may not reach: the back end's flag, or any uncertain item. */
+export function mayKeepCopies(plano: ErasePlan): boolean {
+  return plano.limpar_espaco_depois || plano.itens.some((i) => i.incerto);
 }
 
 /** Refusals found inside the chosen folders; for the bin (no chosen list) all of them. */
@@ -93,4 +102,44 @@ export function progressFigures(p: FileProgress | null): ProgressFigures {
   const percent = p.total === 0 ? 0 : Math.min(100, (p.feitos / p.total) * 100);
   const remaining = p.feitos > 0 && p.total > p.feitos ? (p.segundos / p.feitos) * (p.total - p.feitos) : null;
   return { percent, remaining };
+}
+
+/**
+ * Stopped by the user; else failed when nothing went; else with issues when an item failed or
+ * an erased file may have old copies the overwrite could not reach.
+ */
+export function filesOutcome(r: FilesResult): Outcome {
+  if (r.cancelado) return 'interrompido';
+  const failed = r.falhas.length > 0 || r.divergencias > 0;
+  if (failed && r.arquivos + r.pastas + r.atalhos === 0) return 'falhou';
+  return failed || r.incertos > 0 ? 'pendencias' : 'pronto';
+}
+
+const FILES_EYEBROWS: Record<Outcome, string> = {
+  pronto: 'pronto',
+  pendencias: 'pronto-pendencias',
+  interrompido: 'interrompido',
+  falhou: 'pronto-pendencias',
+};
+
+/** "Erased for good" only for files nothing may have kept a copy of. */
+function filesTitle(r: FilesResult, outcome: Outcome): string {
+  if (outcome === 'interrompido') return uiCount('arq-titulo-interrompido', r.arquivos);
+  if (outcome === 'falhou') return uiText('arq-titulo-falhou');
+  if (r.incertos > 0) return uiCount('arq-titulo-incertos', r.arquivos);
+  return uiCount(outcome === 'pronto' ? 'pronto-arq-titulo' : 'arq-titulo-pendencias', r.arquivos);
+}
+
+/** The result's eyebrow, title and lead, in the current language. */
+export function filesResultTexts(r: FilesResult): { eyebrow: string; titulo: string; lead: string } {
+  const outcome = filesOutcome(r);
+  const lead: string[] = [];
+  if (r.arquivos > 0)
+    lead.push(uiText(r.conferido ? 'pronto-arq-gravados-conferidos' : 'pronto-arq-gravados', { tamanho: uiSize(r.bytes) }));
+  if (r.incertos > 0) lead.push(uiCount('arq-incertos', r.incertos));
+  if (r.pastas > 0) lead.push(uiCount('pronto-arq-pastas', r.pastas));
+  if (r.atalhos > 0) lead.push(uiCount('pronto-arq-atalhos', r.atalhos));
+  if (outcome === 'interrompido') lead.push(uiText('arq-resto-intocado'));
+  lead.push(uiText('levou', { tempo: uiDuration(r.segundos) }));
+  return { eyebrow: uiText(FILES_EYEBROWS[outcome]), titulo: filesTitle(r, outcome), lead: lead.join(' ') };
 }

@@ -2,8 +2,8 @@
 import { useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { uiIsolate, uiSize, uiText } from '../../i18n';
 import type { VolumeInfo } from '../../bridge/types';
-import { Icon, systemName } from '../../shared';
-import { driveIcon, kindChip, middleCut, usedPercent } from './freeSpaceView';
+import { Icon, PathText, systemName } from '../../shared';
+import { driveIcon, driveName, kindChip, middleCut, usedPercent } from './freeSpaceView';
 
 export interface DriveCardProps {
   drive: VolumeInfo;
@@ -29,14 +29,29 @@ export function DriveCard({ drive, selected, tabIndex, onEscolher }: DriveCardPr
         <div class="disk-ic">
           <Icon icon={driveIcon(drive)} size={20} />
         </div>
-        <div>
-          <div class="disk-name" title={`${drive.letra} ${label}`}>
-            <DriveLetter letra={drive.letra} /> <bdi>{label}</bdi>
+        {systemName() === 'Windows' ? (
+          <div>
+            <div class="disk-name" title={`${drive.letra} ${label}`}>
+              <DriveLetter letra={drive.letra} /> <bdi>{label}</bdi>
+            </div>
+            <div class="disk-sub">
+              {drive.sistema_de_arquivos} · {uiSize(drive.total)}
+            </div>
           </div>
-          <div class="disk-sub">
-            {drive.sistema_de_arquivos} · {uiSize(drive.total)}
+        ) : (
+          // Linux: the name people know first, then the mount point whole (it wraps, never cut).
+          <div>
+            <div class="disk-name">
+              <bdi>{driveName(drive)}</bdi>
+            </div>
+            <div class="disk-sub ponto">
+              <PathText text={drive.letra} />
+            </div>
+            <div class="disk-sub">
+              {drive.sistema_de_arquivos} · {uiSize(drive.total)}
+            </div>
           </div>
-        </div>
+        )}
         <span class="radio">
           <Icon icon="tick" size={12} />
         </span>

@@ -1,8 +1,8 @@
 // The finished wipe: what was written, whether the fill folder went, the certificate, back.
-import { uiCount, uiDuration, uiIsolate, uiSize, uiText } from '../../i18n';
+import { uiText } from '../../i18n';
 import type { FreeSpaceAnswer } from '../../bridge/types';
 import { ErrorBox, ResultActions, ResultHead, ScreenFrame } from '../../shared';
-import { leftoversText, wipeSucceeded } from './freeSpaceView';
+import { wipeOutcome, wipeTexts } from './freeSpaceView';
 
 export interface FreeSpaceResultViewProps {
   answer: FreeSpaceAnswer;
@@ -12,21 +12,14 @@ export interface FreeSpaceResultViewProps {
 
 export function FreeSpaceResultView({ answer, onCertificado, onVoltar }: FreeSpaceResultViewProps) {
   const r = answer.resultado;
-  const success = wipeSucceeded(r);
-  const eyebrow = success ? 'pronto' : r.cancelado ? 'interrompido' : 'parou-antes';
-  const lead = [
-    uiText('esp-pronto-texto', { tamanho: uiSize(r.coberto), pequenos: uiCount('un-arquivos-pequenos', r.pequenos) }),
-    leftoversText(r),
-    uiText('esp-intocados'),
-    uiText('levou', { tempo: uiDuration(r.segundos) }),
-  ];
+  const { eyebrow, titulo, lead } = wipeTexts(r);
   return (
     <ScreenFrame>
       <ResultHead
-        success={success}
-        eyebrow={uiText(eyebrow)}
-        titulo={uiText('esp-pronto-titulo', { unidade: uiIsolate(r.unidade) })}
-        lead={lead.filter((s) => s !== null).join(' ')}
+        success={wipeOutcome(r) === 'pronto'}
+        eyebrow={eyebrow}
+        titulo={titulo}
+        lead={lead}
       >
         {r.falha !== null && r.falha !== '' && <ErrorBox text={r.falha} />}
       </ResultHead>

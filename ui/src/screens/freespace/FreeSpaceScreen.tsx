@@ -37,6 +37,9 @@ interface Trim {
 }
 const NO_TRIM: Trim = { estado: 'nada', letra: null };
 
+const isNeedsAdmin = (failure: unknown) =>
+  typeof failure === 'object' && failure !== null && (failure as { erro?: unknown }).erro === 'precisa_admin';
+
 /** Characters of a drive name inside the start button, which must fit the smallest window. */
 const BUTTON_LETRA = 32;
 
@@ -51,6 +54,8 @@ export function FreeSpaceScreen({ admin, onOcupado, onCertificado }: FreeSpaceSc
   const [error, setError] = useState<string | null>(null);
   const [trim, setTrim] = useState<Trim>(NO_TRIM);
   const [confirmOpen, setConfirmOpen] = useState(false);
+  // The wipe was refused for want of administrator rights: the relaunch goes beside the error.
+  const [needsAdmin, setNeedsAdmin] = useState(false);
   const alive = useRef(true);
   const selected = drives?.find((d) => d.letra === letter) ?? null;
 
@@ -80,11 +85,15 @@ export function FreeSpaceScreen({ admin, onOcupado, onCertificado }: FreeSpaceSc
     if (!selected) return;
     setConfirmOpen(false);
     setError(null);
+    setNeedsAdmin(false);
     setProgress(null);
     setRunning(true);
     onOcupado(true);
     wipeFreeSpace(selected.letra, method, setProgress)
-      .then(setWipeAnswer, (failure) => setError(commandErrorText(failure)))
+      .then(setWipeAnswer, (failure) => {
+        setError(commandErrorText(failure));
+        setNeedsAdmin(isNeedsAdmin(failure));
+      })
       .finally(() => {
         setRunning(false);
         onOcupado(false);
@@ -97,6 +106,7 @@ export function FreeSpaceScreen({ admin, onOcupado, onCertificado }: FreeSpaceSc
     if (!selected) return;
     const letra = selected.letra;
     setError(null);
+    setNeedsAdmin(false);
     setTrim({ estado: 'indo', letra });
     retrim(letra).then(
       () => {
@@ -202,7 +212,15 @@ export function FreeSpaceScreen({ admin, onOcupado, onCertificado }: FreeSpaceSc
           </div>
         </>
       )}
-      {error !== null && <ErrorBox text={error} />}
+      {error !== null && (
+        <ErrorBox text={error}>
+          {needsAdmin && !admin && (
+            <button type="button" class="link" onClick={() => void relaunchAsAdmin().catch(() => undefined)}>
+              {uiText('reabrir-admin')}
+            </button>
+          )}
+        </ErrorBox>
+      )}
     </ScreenFrame>
   );
 }

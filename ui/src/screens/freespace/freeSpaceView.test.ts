@@ -1,16 +1,16 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { storeLanguage, uiDuration } from '../../i18n';
+import { storeLanguage, uiDuration, uiSize, uiText } from '../../i18n';
 import type { FreeSpaceResult, SpaceProgress, VolumeInfo } from '../../bridge/types';
 import {
   defaultLetter,
   driveIcon,
   estimateSeconds,
   kindChip,
-  leftoversText,
   middleCut,
   usedPercent,
+  wipeOutcome,
   wipePercent,
-  wipeSucceeded,
+  wipeTexts,
 } from './freeSpaceView';
 
 afterEach(() => storeLanguage('pt-BR', false));
@@ -84,7 +84,7 @@ describe('the estimate and the running percent', () => {
     expect(estimateSeconds(1_380_000_000_000, 'aleatorio')).toBe(11_500);
     expect(estimateSeconds(1_380_000_000_000, 'zeros')).toBe(11_500);
     expect(estimateSeconds(1_380_000_000_000, 'tres_passagens')).toBe(34_500);
-    expect(uiDuration(estimateSeconds(1_380_000_000_000, 'aleatorio'))).toBe('3 h 11 min');
+    expect(uiDuration(estimateSeconds(1_380_000_000_000, 'aleatorio'))).toBe('3\u00a0h 11\u00a0min');
   });
 
   const progress = (passagem: number, passagens: number, gravados: number, livre: number): SpaceProgress => ({
@@ -102,18 +102,47 @@ describe('the estimate and the running percent', () => {
 
 describe('the result', () => {
   const result = (over: Partial<FreeSpaceResult>): FreeSpaceResult => ({
-    unidade: 'D:', metodo: 'aleatorio', livre: 10, coberto: 10, pequenos: 4000, passagens: 1,
-    cancelado: false, falha: null, limpou: true, inicio: 0, fim: 0, segundos: 0, ...over,
+    unidade: 'D:', metodo: 'aleatorio', livre: 10, coberto: 412_800_000_000, pequenos: 4000, passagens: 1,
+    cancelado: false, falha: null, limpou: true, inicio: 0, fim: 0, segundos: 2580, fora_do_alcance: 0, ...over,
   });
+  const written = '413\u00a0GB gravados por cima do que estava apagado, mais 4.000 arquivos pequenos para as sobras da tabela de arquivos.';
+  const gone = 'Os arquivos temporários já saíram.';
+  const left = 'Confira a pasta Velmora-limpeza na raiz da unidade e apague-a.';
+  const tail = 'Seus arquivos não foram tocados. Levou 43\u00a0min.';
   it.each([
-    ['a clean wipe', {}, true, 'Os arquivos temporários já saíram.'],
-    ['an empty failure text', { falha: '' }, true, 'Os arquivos temporários já saíram.'],
-    ['a cancelled wipe', { cancelado: true }, false, 'Os arquivos temporários já saíram.'],
-    ['a fill folder left behind', { limpou: false, falha: 'o disco falhou' }, false, 'Confira a pasta Velmora-limpeza na raiz da unidade e apague-a.'],
+    ['a clean wipe', {}, 'pronto', 'Pronto', 'Espaço livre de D: limpo', `${written} ${gone} ${tail}`],
+    ['an empty failure text', { falha: '' }, 'pronto', 'Pronto', 'Espaço livre de D: limpo', `${written} ${gone} ${tail}`],
+    ['a cancelled wipe', { cancelado: true, coberto: 1_000_000 }, 'interrompido', 'Interrompido',
+      'Limpeza do espaço livre de D: parou no meio',
+      `1\u00a0MB gravados por cima do que estava apagado, mais 4.000 arquivos pequenos para as sobras da tabela de arquivos. ${gone} ${tail}`],
+    ['a failure that left the fill folder', { limpou: false, falha: 'o disco falhou' }, 'falhou', 'Parou antes do fim',
+      'Limpeza do espaço livre de D: não chegou ao fim', `${written} ${left} ${tail}`],
     // Nothing was created, so there is nothing to delete.
-    ['a fill folder that could not be created', { limpou: false, passagens: 0, coberto: 0, pequenos: 0, falha: 'sem pasta' }, false, null],
-  ])('%s: success %s, leftovers %j', (_, over, success, leftovers) => {
-    expect(wipeSucceeded(result(over))).toBe(success);
-    expect(leftoversText(result(over))).toBe(leftovers);
+    ['a fill folder that could not be created', { limpou: false, passagens: 0, coberto: 0, pequenos: 0, falha: 'sem pasta' },
+      'falhou', 'Parou antes do fim', 'Limpeza do espaço livre de D: não chegou ao fim',
+      `0\u00a0bytes gravados por cima do que estava apagado. ${tail}`],
+    ['a fill folder left without a failure', { limpou: false }, 'pendencias', 'Pronto, com pendências',
+      'Limpeza do espaço livre de D: terminou com pendências', `${written} ${left} ${tail}`],
+    ['bytes the file system kept out of reach', { fora_do_alcance: 3_400_000 }, 'pendencias', 'Pronto, com pendências',
+      'Limpeza do espaço livre de D: terminou com pendências',
+      `${written} 3,4\u00a0MB que o sistema de arquivos guarda para si não puderam ser gravados por cima; apagar o disco inteiro alcança esse espaço. ${gone} ${tail}`],
+    ['no small file written', { pequenos: 0 }, 'pronto', 'Pronto', 'Espaço livre de D: limpo',
+      `413\u00a0GB gravados por cima do que estava apagado. ${gone} ${tail}`],
+  ] as const)('%s: %s', (_, over, outcome, eyebrow, titulo, lead) => {
+    expect(wipeOutcome(result(over))).toBe(outcome);
+    expect(wipeTexts(result(over))).toEqual({ eyebrow, titulo, lead });
+  });
+
+  it('says in every language what the file system kept, and leaves out no small files', () => {
+    for (const code of ['en', 'ar'] as const) {
+      storeLanguage(code, false);
+      const { lead } = wipeTexts(result({ fora_do_alcance: 3_400_000, pequenos: 0 }));
+      expect(lead).toContain(uiText('esp-fora-do-alcance', { tamanho: uiSize(3_400_000) }));
+      expect(lead.startsWith(uiText('esp-pronto-texto-sem-pequenos', { tamanho: uiSize(412_800_000_000) }))).toBe(true);
+    }
+    storeLanguage('en', false);
+    expect(wipeTexts(result({ fora_do_alcance: 3_400_000 })).lead).toContain(
+      '3.4\u00a0MB that the file system keeps for itself could not be overwritten; a whole-disk erase reaches them.',
+    );
   });
 });

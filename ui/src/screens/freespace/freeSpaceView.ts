@@ -1,7 +1,7 @@
 // What the free-space screen works out from the back end's records, apart from drawing them.
-import { uiText } from '../../i18n';
+import { uiCount, uiDuration, uiIsolate, uiSize, uiText } from '../../i18n';
 import type { EraseMethod, FreeSpaceResult, SpaceProgress, VolumeInfo } from '../../bridge/types';
-import type { IconName } from '../../shared';
+import type { IconName, Outcome } from '../../shared';
 
 /**
  * The drive chosen on opening: the one the preview names (none when it is not listed), else
@@ -10,6 +10,16 @@ import type { IconName } from '../../shared';
 export function defaultLetter(drives: readonly VolumeInfo[], named: string | null): string | null {
   if (named !== null) return drives.some((d) => d.letra === named) ? named : null;
   return (drives.find((d) => d.ssd !== true) ?? drives[0])?.letra ?? null;
+}
+
+/**
+ * A drive as the file manager names it: its label; the system drive as such; else its size and
+ * file system. Never "no name".
+ */
+export function driveName(d: VolumeInfo): string {
+  if (d.rotulo !== '') return d.rotulo;
+  if (d.sistema) return uiText('unidade-do-sistema');
+  return `${uiSize(d.total)} ${d.sistema_de_arquivos}`;
 }
 
 /** The usage bar's width in percent: a full drive fills it, an empty one still shows a sliver. */
@@ -39,8 +49,47 @@ export function wipePercent(p: SpaceProgress | null): number {
   return Math.min(99, ((p.passagem + p.gravados / p.livre) / p.passagens) * 100);
 }
 
-export function wipeSucceeded(r: FreeSpaceResult): boolean {
-  return !r.cancelado && (r.falha === null || r.falha === '') && r.limpou;
+/**
+ * Stopped by the user; else failed when the back end gave a reason; else with issues when the
+ * fill folder stayed or the file system kept bytes out of reach.
+ */
+export function wipeOutcome(r: FreeSpaceResult): Outcome {
+  if (r.cancelado) return 'interrompido';
+  if (r.falha !== null && r.falha !== '') return 'falhou';
+  return r.limpou && r.fora_do_alcance === 0 ? 'pronto' : 'pendencias';
+}
+
+const WIPE_TITLES: Record<Outcome, string> = {
+  pronto: 'esp-pronto-titulo',
+  pendencias: 'esp-titulo-pendencias',
+  interrompido: 'esp-titulo-interrompido',
+  falhou: 'esp-titulo-falhou',
+};
+const WIPE_EYEBROWS: Record<Outcome, string> = {
+  pronto: 'pronto',
+  pendencias: 'pronto-pendencias',
+  interrompido: 'interrompido',
+  falhou: 'parou-antes',
+};
+
+/** The result's eyebrow, title and lead sentences, in the current language. */
+export function wipeTexts(r: FreeSpaceResult): { eyebrow: string; titulo: string; lead: string } {
+  const outcome = wipeOutcome(r);
+  const tamanho = uiSize(r.coberto);
+  const lead = [
+    r.pequenos > 0
+      ? uiText('esp-pronto-texto', { tamanho, pequenos: uiCount('un-arquivos-pequenos', r.pequenos) })
+      : uiText('esp-pronto-texto-sem-pequenos', { tamanho }),
+    r.fora_do_alcance > 0 ? uiText('esp-fora-do-alcance', { tamanho: uiSize(r.fora_do_alcance) }) : null,
+    leftoversText(r),
+    uiText('esp-intocados'),
+    uiText('levou', { tempo: uiDuration(r.segundos) }),
+  ];
+  return {
+    eyebrow: uiText(WIPE_EYEBROWS[outcome]),
+    titulo: uiText(WIPE_TITLES[outcome], { unidade: uiIsolate(r.unidade) }),
+    lead: lead.filter((s) => s !== null).join(' '),
+  };
 }
 
 /**

@@ -1,6 +1,7 @@
 // The file erase command: checks the plan number, runs the erase job and files its result.
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -167,17 +168,25 @@ private:
 // failure is the text that says why. Only the item itself is renamed: its name is checked
 // against `expected` (what the job holds) just before, and since something may take the name
 // between that check and the rename, the renamed entry is checked again; a stranger found
-// there is given its name back, never replacing anything, and the failure says so.
-std::expected<void, std::string> rename_for_removal(const Place& at, FileIdentity expected, const std::string& path,
+// there is given its name back, never replacing anything, and the failure says so. A folder a
+// layered file system cannot rename (EXDEV: it lies on the read-only layer too, which keeps its
+// name whatever is done above) is removed by its name at once; the answer is then true.
+std::expected<bool, std::string> rename_for_removal(const Place& at, FileIdentity expected, const std::string& path,
                                                     const apagamento::PlanItem* item, FolderWork& work) {
     const int folder = at.folder->fd();
     if (const auto now = plataforma::entry_info(*at.folder, at.name); !now || now->identity() != expected)
         return std::unexpected(apagamento::io_error_message(now ? IoError::of_kind(plataforma::ErrorKind::Changed) : now.error()));
     auto renamed = apagamento::rename_random_at(folder, at.name, path);
+    if (!renamed && !item && renamed.error().os_code() == EXDEV) {
+        if (auto removed = plataforma::remove_folder_in(*at.folder, at.name, path); !removed)
+            return std::unexpected(apagamento::io_error_message(removed.error()));
+        work.removed(at, path);
+        return true;
+    }
     if (!renamed) return std::unexpected(apagamento::io_error_message(renamed.error()));
     if (const auto now = plataforma::entry_info(*at.folder, *renamed); now && now->identity() == expected) {
         work.renamed(at, std::move(*renamed), expected, path, item);
-        return {};
+        return false;
     }
     if (plataforma::rename_no_replace_at(folder, *renamed, at.name, path))
         return std::unexpected(apagamento::localize_plain("erro-outro-devolvido"));
@@ -264,6 +273,8 @@ void remove_folders(const ErasePlan& plan, apagamento::PlanReach& reach, FilesRe
         if (work.failed(identity) || !plataforma::empty_folder_at(*at->folder, at->name)) continue;
         if (auto renamed = rename_for_removal(*at, identity, folder, nullptr, work); !renamed)
             result.falhas.push_back({folder, std::move(renamed.error())});
+        else if (*renamed)
+            ++result.pastas;
     }
 }
 

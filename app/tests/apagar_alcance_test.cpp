@@ -523,16 +523,25 @@ TEST_F(EraseReach, JournalledDataIsPlannedUncertain) {
 TEST_F(EraseReach, AnOverlayFileIsErasedOnTheUpperLayer) {
     for (const char* folder : {"lower", "upper", "work", "merged"}) fs::create_directories(*disk / folder);
     write_file(*disk / "lower/a/f", "de baixo");
+    write_file(*disk / "lower/b/um", "um");
+    write_file(*disk / "lower/b/sub/dois", "dois");
     const std::string options = "lowerdir=" + (*disk / "lower") + ",upperdir=" + (*disk / "upper") +
                                 ",workdir=" + (*disk / "work");
     const apoio::MountGuard overlay("overlay", *disk / "merged", "overlay", 0, options.c_str());
     if (!overlay.ok()) GTEST_SKIP() << "the kernel did not mount an overlay";
     const auto s = answer_of(application, "planejar", Json{{"caminhos", {*disk / "merged/a/f"}}});
-    const auto plan = Json::parse(s.json)["plano"];
-    ASSERT_EQ(plan["itens"].size(), 1u) << plan;
-    EXPECT_EQ(plan["itens"][0]["incerto"], true);
-    const auto r = erase(Json::parse(s.json)["id"].get<std::uint32_t>());
+    const auto planned = Json::parse(s.json)["plano"];
+    ASSERT_EQ(planned["itens"].size(), 1u) << planned;
+    EXPECT_EQ(planned["itens"][0]["incerto"], true);
+    auto r = erase(Json::parse(s.json)["id"].get<std::uint32_t>());
     EXPECT_EQ(r["falhas"], Json::array()) << r;
     EXPECT_EQ(r["arquivos"], 1);
     EXPECT_TRUE(fs::is_empty(*disk / "merged/a"));
+
+    // A chosen folder of the lower layer: its folders are copied up with the first file.
+    r = erase(plan({*disk / "merged/b"}));
+    EXPECT_EQ(r["falhas"], Json::array()) << r;
+    EXPECT_EQ(r["arquivos"], 2);
+    EXPECT_EQ(r["pastas"], 2);
+    EXPECT_FALSE(fs::exists(*disk / "merged/b"));
 }

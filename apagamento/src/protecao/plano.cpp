@@ -105,6 +105,7 @@ private:
     bool is_root(const std::string& path, const std::string& form, const Located& at) const;
     const ProtectedEntry* protection(const std::string& form, const Located& at) const;
     bool refuse_by_other_names(const std::string& path, const Located& at);
+    plataforma::FileIdentity recorded(const EntryInfo& info);
     const plataforma::MountEntry* mount_of(std::uint64_t device) const;
     void add_shortcut(std::string path, const EntryInfo& info);
     std::optional<plataforma::FileIdentity> parent_identity(std::string_view item) const;
@@ -128,6 +129,9 @@ private:
     std::vector<plataforma::MountEntry> mounts_;
     // File systems (by device) where a small file may keep its data in its inode.
     std::unordered_map<std::uint64_t, bool> inline_possible_;
+    // Layered file systems (by device): the first write copies a file and the folders above it
+    // up, which gives them new creation times while their device and inode stay.
+    std::unordered_map<std::uint64_t, bool> layered_;
     // The identity of each native protected location, read once per plan, with its entry: a bind
     // mount or another spelling of a protected folder is still that folder.
     std::vector<std::pair<plataforma::FileIdentity, std::size_t>> protected_ids_;
@@ -287,6 +291,16 @@ bool PlanWalk::refuse_by_other_names(const std::string& path, const Located& at)
     return true;
 }
 
+// The identity the erase will check an item by.
+plataforma::FileIdentity PlanWalk::recorded(const EntryInfo& info) {
+    if (const auto known = layered_.find(info.device); known == layered_.end()) {
+        const plataforma::MountEntry* mount = mount_of(info.device);
+        layered_.emplace(info.device, mount && mount->fs_type == "overlay");
+    }
+    if (layered_[info.device]) return {info.device, info.inode};
+    return info.identity();
+}
+
 // The mount of the file system `device`, as the kernel numbers it.
 const plataforma::MountEntry* PlanWalk::mount_of(std::uint64_t device) const {
     for (const auto& m : mounts_)
@@ -337,7 +351,7 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
 
 void PlanWalk::add_shortcut(std::string path, const EntryInfo& info) {
     plan_.atalhos.push_back(std::move(path));
-    plan_.identities.atalhos.push_back(info.identity());
+    plan_.identities.atalhos.push_back(recorded(info));
 }
 
 // The folder that holds a chosen item, as its path names it (links followed).
@@ -382,9 +396,10 @@ void PlanWalk::file_item(const Folder& folder, const std::string& name, const st
     // Data kept inside the inode (ext4's inline_data, small files only) is written through the
     // journal, where the old bytes stay.
     if (!uncertain && size < 4096 && inline_possible_[info.device]) uncertain = plataforma::inline_data_at(folder, name);
-    plataforma::FileIdentity identity = info.identity();
-    // Without a creation time, the generation tells a new file from one whose inode number it reuses.
-    if (identity.birth == 0) identity.generation = plataforma::generation_at(folder, name);
+    plataforma::FileIdentity identity = recorded(info);
+    // Without a creation time, the generation tells a new file from one whose inode number it
+    // reuses (a layered file system answers for the layer that holds the file now: not asked).
+    if (info.birth == 0) identity.generation = plataforma::generation_at(folder, name);
     plan_.itens.push_back(PlanItem{path, size, std::move(probe->streams), uncertain});
     plan_.identities.itens.push_back(identity);
     plan_.bytes = saturating_add(plan_.bytes, size);
@@ -402,7 +417,7 @@ void PlanWalk::enter(Folder folder, const EntryInfo& info) {
                                  ? stack_.back().reach
                                  : reach_of(info.device, [&folder] { return plataforma::file_system_type(folder); });
     if (stack_.size() >= kOpenFolders) stack_[stack_.size() - kOpenFolders].folder.close();
-    stack_.push_back(Frame{std::move(folder), info.device, info.inode, info.identity(), std::move(*names), 0, path_.size(),
+    stack_.push_back(Frame{std::move(folder), info.device, info.inode, recorded(info), std::move(*names), 0, path_.size(),
                            canonical_.size(), reach});
 }
 

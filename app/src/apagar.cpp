@@ -174,8 +174,10 @@ private:
 std::expected<bool, std::string> rename_for_removal(const Place& at, FileIdentity expected, const std::string& path,
                                                     const apagamento::PlanItem* item, FolderWork& work) {
     const int folder = at.folder->fd();
-    if (const auto now = plataforma::entry_info(*at.folder, at.name); !now || now->identity() != expected)
-        return std::unexpected(apagamento::io_error_message(now ? IoError::of_kind(plataforma::ErrorKind::Changed) : now.error()));
+    if (const auto now = plataforma::entry_info(*at.folder, at.name); !now || now->identity() != expected) {
+        const IoError why = now ? IoError::of_kind(plataforma::ErrorKind::Changed) : now.error();
+        return std::unexpected(apagamento::io_error_message(why));
+    }
     auto renamed = apagamento::rename_random_at(folder, at.name, path);
     if (!renamed && !item && renamed.error().os_code() == EXDEV) {
         if (auto removed = plataforma::remove_folder_in(*at.folder, at.name, path); !removed)
@@ -333,7 +335,8 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
             case OverwriteOutcome::Kind::Done:  // counted by `work` once removed
                 break;
             case OverwriteOutcome::Kind::Failed:
-                result.falhas.push_back({item.caminho, said ? std::move(*said) : apagamento::io_error_message(outcome.error())});
+                result.falhas.push_back(
+                    {item.caminho, said ? std::move(*said) : apagamento::io_error_message(outcome.error())});
                 break;
             case OverwriteOutcome::Kind::Diverged: {
                 const std::uint64_t n = outcome.differing_bytes();

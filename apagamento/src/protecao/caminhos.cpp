@@ -204,7 +204,8 @@ MountedNames mounted_names(std::string_view path, const std::vector<plataforma::
         if (m.major != holder->major || m.minor != holder->minor || !m.root.starts_with('/')) continue;
         if (const auto rest = rest_below(inside, m.root)) {
             std::string name = joined(m.mount_point, *rest);
-            if (std::find(out.names.begin(), out.names.end(), name) == out.names.end()) out.names.push_back(std::move(name));
+            if (std::find(out.names.begin(), out.names.end(), name) == out.names.end())
+                out.names.push_back(std::move(name));
         } else if (rest_below(m.root, inside)) {
             if (std::find(out.shown_below.begin(), out.shown_below.end(), m.mount_point) == out.shown_below.end())
                 out.shown_below.push_back(m.mount_point);

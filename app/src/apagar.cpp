@@ -1,6 +1,7 @@
 // The file erase command: checks the plan number, runs the erase job and files its result.
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -164,22 +165,46 @@ private:
     std::vector<FileIdentity> failed_;
 };
 
-// Renames an entry the plan saw to random names and hands it to `work`, which removes it.
-plataforma::Result<void> rename_for_removal(const Place& at, FileIdentity expected, const std::string& path,
-                                            const apagamento::PlanItem* item, FolderWork& work) {
-    auto renamed = apagamento::rename_random_at(at.folder->fd(), at.name, path);
-    if (!renamed) return std::unexpected(renamed.error());
-    work.renamed(at, std::move(*renamed), expected, path, item);
-    return {};
+// Renames an entry the plan saw to random names and hands it to `work`, which removes it. A
+// failure is the text that says why. Only the item itself is renamed: its name is checked
+// against `expected` (what the job holds) just before, and since something may take the name
+// between that check and the rename, the renamed entry is checked again; a stranger found
+// there is given its name back, never replacing anything, and the failure says so. A folder a
+// layered file system cannot rename (EXDEV: it lies on the read-only layer too, which keeps its
+// name whatever is done above) is removed by its name at once; the answer is then true.
+std::expected<bool, std::string> rename_for_removal(const Place& at, FileIdentity expected, const std::string& path,
+                                                    const apagamento::PlanItem* item, FolderWork& work) {
+    const int folder = at.folder->fd();
+    if (const auto now = plataforma::entry_info(*at.folder, at.name); !now || now->identity() != expected) {
+        const IoError why = now ? IoError::of_kind(plataforma::ErrorKind::Changed) : now.error();
+        return std::unexpected(apagamento::io_error_message(why));
+    }
+    auto renamed = apagamento::rename_random_at(folder, at.name, path);
+    if (!renamed && !item && renamed.error().os_code() == EXDEV) {
+        if (auto removed = plataforma::remove_folder_in(*at.folder, at.name, path); !removed)
+            return std::unexpected(apagamento::io_error_message(removed.error()));
+        work.removed(at, path);
+        return true;
+    }
+    if (!renamed) return std::unexpected(apagamento::io_error_message(renamed.error()));
+    if (const auto now = plataforma::entry_info(*at.folder, *renamed); now && now->identity() == expected) {
+        work.renamed(at, std::move(*renamed), expected, path, item);
+        return false;
+    }
+    if (plataforma::rename_no_replace_at(folder, *renamed, at.name, path))
+        return std::unexpected(apagamento::localize_plain("erro-outro-devolvido"));
+    return std::unexpected(apagamento::localize(apagamento::current_language(), "erro-outro-sem-nome",
+                                                {{"nome", lossy_utf8(*renamed)}}));
 }
 
 // One plan item: its streams, then the file itself, renamed and handed to `work` for removal
-// (which counts it). Success, or the first outcome that was not Done (with the error of a failed
-// rename). Nothing is written, renamed or deleted unless the file and every folder on its way
-// are what the plan saw.
+// (which counts it). Success, or the first outcome that was not Done; a failed rename is Failed
+// with its text in `said`. Nothing is written, renamed or deleted unless the file and every
+// folder on its way are what the plan saw.
 OverwriteOutcome erase_item(apagamento::PlanReach& reach, const apagamento::PlanItem& item, FileIdentity identity,
                             apagamento::Verify verify, apagamento::EraseMethod metodo, std::uint64_t seed,
-                            const std::atomic<bool>& cancel, apagamento::FileProgressSink& sink, FolderWork& work) {
+                            const std::atomic<bool>& cancel, apagamento::FileProgressSink& sink, FolderWork& work,
+                            std::optional<std::string>& said) {
     auto at = reach.place_checked(item.caminho, identity);
     if (!at) return OverwriteOutcome::failed(at.error());
     const int folder = at->folder->fd();
@@ -190,11 +215,19 @@ OverwriteOutcome erase_item(apagamento::PlanReach& reach, const apagamento::Plan
         auto outcome = apagamento::overwrite_file(item.caminho + ":" + stream, verify, metodo, seed, cancel, sink);
         if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
     }
-    auto outcome =
-        apagamento::overwrite_file_at(folder, at->name, item.caminho, verify, metodo, seed, cancel, sink, identity);
+    auto opened = plataforma::open_exclusive_at(folder, at->name, item.caminho, identity);
+    if (!opened) return OverwriteOutcome::failed(opened.error());
+    // The file stays open until it is renamed: while held, its inode number cannot pass to
+    // another file, so the identity of the descriptor tells it from any stranger. On a layered
+    // file system the open for writing has copied the file up, which gave it that new identity.
+    const auto held = plataforma::identity_of_descriptor(opened->descriptor());
+    if (!held) return OverwriteOutcome::failed(held.error());
+    auto outcome = apagamento::overwrite_held(*opened, verify, metodo, seed, cancel, sink);
     if (outcome.kind() != OverwriteOutcome::Kind::Done) return outcome;
-    if (auto renamed = rename_for_removal(*at, identity, item.caminho, &item, work); !renamed)
-        return OverwriteOutcome::failed(renamed.error());
+    if (auto renamed = rename_for_removal(*at, *held, item.caminho, &item, work); !renamed) {
+        said = std::move(renamed.error());
+        return OverwriteOutcome::failed(IoError::of_kind(plataforma::ErrorKind::Other));
+    }
     return OverwriteOutcome::done();
 }
 
@@ -242,7 +275,9 @@ void remove_folders(const ErasePlan& plan, apagamento::PlanReach& reach, FilesRe
         work.finish_if(identity);
         if (work.failed(identity) || !plataforma::empty_folder_at(*at->folder, at->name)) continue;
         if (auto renamed = rename_for_removal(*at, identity, folder, nullptr, work); !renamed)
-            result.falhas.push_back({folder, apagamento::io_error_message(renamed.error())});
+            result.falhas.push_back({folder, std::move(renamed.error())});
+        else if (*renamed)
+            ++result.pastas;
     }
 }
 
@@ -292,15 +327,17 @@ FilesResult file_erase_task(std::shared_ptr<AppHandle> app, std::shared_ptr<cons
         sink.base = base;
         sink.file_bytes = budget;
         sink.pass = 0;
+        std::optional<std::string> said;
         const auto outcome = erase_item(reach, item, plan->identities.itens.at(index), verify, metodo, seed, *cancel,
-                                        sink, work);
+                                        sink, work, said);
         progress.feitos = apagamento::saturating_add(base, budget);
 
         switch (outcome.kind()) {
             case OverwriteOutcome::Kind::Done:  // counted by `work` once removed
                 break;
             case OverwriteOutcome::Kind::Failed:
-                result.falhas.push_back({item.caminho, apagamento::io_error_message(outcome.error())});
+                result.falhas.push_back(
+                    {item.caminho, said ? std::move(*said) : apagamento::io_error_message(outcome.error())});
                 break;
             case OverwriteOutcome::Kind::Diverged: {
                 const std::uint64_t n = outcome.differing_bytes();

@@ -62,8 +62,11 @@ std::string invalid_args_text(std::string_view command, std::string_view key, st
 std::expected<Json, Json> read_call_text(std::string_view text) {
     bool too_deep = false, id_cut = false;
     std::string top_key;
+    // The id as soon as it is read: a line that fails to parse after it is still answered to it.
+    Json early_id;
     const Json::parser_callback_t limit = [&](int depth, Json::parse_event_t event, Json& parsed) {
         if (event == Json::parse_event_t::key && depth == 1) top_key = parsed.get<std::string>();
+        if (event == Json::parse_event_t::value && depth == 1 && top_key == "id" && !id_cut) early_id = parsed;
         const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         if (!opens || depth < kCallDepthLimit) return true;
         too_deep = true;
@@ -73,7 +76,8 @@ std::expected<Json, Json> read_call_text(std::string_view text) {
     Json value = Json::parse(text, limit, /*allow_exceptions=*/false);
     if (!too_deep && !value.is_discarded()) return value;
     const auto id = value.find("id");
-    return std::unexpected(id != value.end() && !id_cut ? *id : Json());
+    if (id != value.end() && !id_cut) return std::unexpected(*id);
+    return std::unexpected(id_cut ? Json() : early_id);
 }
 
 std::string command_not_found_text(std::string_view command) {

@@ -99,8 +99,8 @@ std::vector<apagamento::ProtectedEntry> protected_locations() {
         apagamento::add_protected(list, std::move(path), kind, covers);
     };
     // The system's own trees, everything in them.
-    for (const char* path : {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32", "/lost+found",
-                             "/proc", "/sbin", "/sys", "/usr"})
+    for (const char* path : {"/bin", "/boot", "/dev", "/efi", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
+                             "/lost+found", "/nix", "/proc", "/sbin", "/sys", "/usr"})
         add(path, ProtectionKind::sistema, CoversContents::Yes);
     // /run and /var are the system's, except what users keep there: drives mounted for them in
     // /run/media/<user>, homes in /var/home (Fedora Atomic), and the shared /var/tmp. So each
@@ -109,15 +109,27 @@ std::vector<apagamento::ProtectedEntry> protected_locations() {
         add(tree, ProtectionKind::sistema, CoversContents::No);
         for (const auto& name : folder_names(tree)) {
             std::string path = join(tree, name);
-            if (path == "/run/media" || path == "/var/home" || path == "/var/tmp") continue;
+            if (path == "/run/media" || path == "/run/user" || path == "/var/home" || path == "/var/tmp") continue;
             // A link (/var/run) is kept itself; what it leads to has its own row.
             const auto info = plataforma::entry_info(plataforma::Folder::working(), path);
             const bool link = info && info->kind == plataforma::EntryKind::Symlink;
             add(std::move(path), ProtectionKind::sistema, link ? CoversContents::No : CoversContents::Yes);
         }
     }
+    // Each user's runtime folder is the session's (its sockets, keys and caches), except the
+    // network shares the desktop mounts in its gvfs folder, which are the user's files.
+    add("/run/user", ProtectionKind::sistema, CoversContents::No);
+    for (auto& folder : subfolders("/run/user")) {
+        add(join(folder, "gvfs"), ProtectionKind::sistema, CoversContents::No);
+        for (const auto& name : folder_names(folder))
+            if (name != "gvfs") add(join(folder, name), ProtectionKind::sistema, CoversContents::Yes);
+        add(std::move(folder), ProtectionKind::sistema, CoversContents::No);
+    }
+    // The folders drives are mounted in for each user (Fedora's /run/media/<user>, Ubuntu's
+    // /media/<user>), themselves only.
     add("/run/media", ProtectionKind::sistema, CoversContents::No);
     for (auto& folder : subfolders("/run/media")) add(std::move(folder), ProtectionKind::sistema, CoversContents::No);
+    for (auto& folder : subfolders("/media")) add(std::move(folder), ProtectionKind::sistema, CoversContents::No);
     // Shared temporary folders themselves, and the sockets of the display and session in /tmp.
     for (const char* path : {"/tmp", "/var/tmp"}) add(path, ProtectionKind::sistema, CoversContents::No);
     for (const char* path : {"/tmp/.X11-unix", "/tmp/.ICE-unix", "/tmp/.XIM-unix", "/tmp/.font-unix"})
@@ -130,6 +142,8 @@ std::vector<apagamento::ProtectedEntry> protected_locations() {
     for (const char* path : {"/opt", "/snap"}) add(path, ProtectionKind::programas, CoversContents::Yes);
     // The folders drives are mounted in, and active swap files: themselves only.
     for (const char* path : {"/media", "/mnt"}) add(path, ProtectionKind::sistema, CoversContents::No);
+    // The site's data is the user's; the folder that holds it is the system's.
+    add("/srv", ProtectionKind::sistema, CoversContents::No);
     for (const auto& swap : plataforma::read_swaps(plataforma::live_system()))
         if (!swap.partition) add(swap.file, ProtectionKind::sistema, CoversContents::No);
     // Personal folders: the folders themselves, never what the user put in them.
@@ -185,7 +199,9 @@ std::vector<std::string> trash_entries() {
     return entries;
 }
 
-ErasePlan recycle_bin_listing_task() { return apagamento::build_plan(trash_entries(), {}); }
+// The trash's entries pass the protection chosen paths pass: a trash folder may be a bind mount
+// of anything.
+ErasePlan recycle_bin_listing_task() { return apagamento::build_plan(trash_entries(), protected_locations()); }
 
 std::vector<std::string> drives_on_ssd(const ErasePlan& plan, const std::vector<apagamento::VolumeInfo>& volumes) {
     std::vector<std::string> drives;

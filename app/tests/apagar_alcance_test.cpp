@@ -6,8 +6,12 @@
 #include <openssl/sha.h>
 #include <sys/mount.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "apoio.hpp"
 #include "apoio/montagem.hpp"
@@ -215,8 +219,8 @@ TEST_F(EraseReach, AMountAppearingAfterThePlanIsNeverCrossed) {
     }
 }
 
-// On a full file system the first pass cannot grow a 5,000-byte file to whole blocks; by then
-// every one of its own bytes is overwritten, the last 904 included.
+// On a full file system of 1 KiB blocks a pass grows a 5,000-byte file only to its own last
+// block, which it already has: the erase completes, and no original byte is left.
 TEST_F(EraseReach, AFullFileSystemKeepsNoOriginalByte) {
     disk.reset();
     disk = std::make_unique<apoio::Montagem>(apoio::Montagem::loop(place.path(), 8, "mkfs.ext4 -q -F -b 1024 -m 0"));
@@ -230,9 +234,9 @@ TEST_F(EraseReach, AFullFileSystemKeepsNoOriginalByte) {
         (void)apoio::run_quietly("dd if=/dev/zero of='" + (*disk / "enche") + round + "' bs=1k status=none; sync");
     const auto id = plan({*disk / "cheio/arquivo"});
     const auto r = erase(id);
-    ASSERT_EQ(r["falhas"].size(), 1u) << r;
-    EXPECT_EQ(r["falhas"][0]["motivo"], apagamento::localize_plain("erro-disco-cheio"));
-    EXPECT_EQ(read_file(*disk / "cheio/arquivo").substr(0, 5000), std::string(5000, '\0'));
+    EXPECT_EQ(r["falhas"], Json::array()) << r;
+    EXPECT_EQ(r["arquivos"], 1);
+    EXPECT_FALSE(fs::exists(*disk / "cheio/arquivo"));
     disk->unmount();
     EXPECT_EQ(read_file(disk->image()).find(marker), std::string::npos);
 }
@@ -263,4 +267,281 @@ TEST(ProtectionByIdentity, BindMountsOfSystemPlacesAreRefused) {
         EXPECT_EQ(plan["recusados"][0]["motivo"]["recusa"], "sistema") << plan;
         EXPECT_EQ(plan["recusados"][0]["motivo"]["explicacao"], sistema);
     }
+}
+
+namespace {
+
+// A read-only bind mount, undone at the end of its scope: what a plan-only test binds is never
+// writable through it, whatever the plan would do.
+struct ReadOnlyBind {
+    ReadOnlyBind(const std::string& source, const std::string& target)
+        : bind(source.c_str(), target, nullptr, MS_BIND),
+          ok(bind.ok() && ::mount(nullptr, target.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0) {}
+    apoio::MountGuard bind;
+    bool ok;
+};
+
+// The first entry of a folder, or "" when it holds none or cannot be read.
+std::string first_entry(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) return e.path().filename().string();
+    return "";
+}
+
+}  // namespace
+
+// A subfolder of a protected place bound elsewhere shows its files under a path of no
+// protection, and climbing ".." from the bind's root never meets the protected place: every
+// path that shows the item is judged. Only plans are made.
+TEST(ProtectionByIdentity, BindsOfProtectedSubfoldersAreRefusedThroughEveryPath) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to bind-mount system folders";
+    LanguageScope language;
+    TempDir place;
+    EnvVar appdata{"APPDATA", (place / "dados").c_str()};
+    auto application = std::make_shared<TestApp>();
+    int checked = 0;
+    for (const char* source : {"/usr/share", "/usr/lib", "/var/lib", "/etc/ssl"}) {
+        const std::string child = first_entry(source);
+        if (child.empty()) continue;
+        SCOPED_TRACE(std::string(source) + "/" + child);
+        const std::string target = place / ("bind" + std::to_string(checked++));
+        fs::create_directories(target);
+        const ReadOnlyBind bind(source, target);
+        ASSERT_TRUE(bind.ok);
+        for (const std::string& chosen : {target + "/" + child, target}) {
+            const auto plan = Json::parse(answer_of(application, "planejar", Json{{"caminhos", {chosen}}}).json)["plano"];
+            EXPECT_EQ(plan["itens"], Json::array()) << chosen;
+            ASSERT_EQ(plan["recusados"].size(), 1u) << plan;
+            EXPECT_EQ(plan["recusados"][0]["motivo"]["tipo"], "protegida") << plan;
+        }
+    }
+    if (checked == 0) GTEST_SKIP() << "no system folder with contents to bind here";
+}
+
+// The program's certificates reached through a writable bind, and a folder of the user's shown
+// inside the certificates folder: refused, and nothing of the certificates changes.
+TEST_F(EraseReach, TheProgramsOwnFolderThroughABindIsNeverErased) {
+    const std::string certificates = place / "dados/Orvane/Velmora/certificados";
+    write_file(certificates + "/certificado-1.html", "selado");
+    fs::create_directories(*disk / "a/certs");
+    write_file(*disk / "a/sub/meu.txt", "meu");
+    const auto own = tree_state(certificates);
+    {
+        const apoio::MountGuard bind(certificates.c_str(), *disk / "a/certs", nullptr, MS_BIND);
+        ASSERT_TRUE(bind.ok());
+        const auto s = answer_of(application, "planejar", Json{{"caminhos", {*disk / "a/certs/certificado-1.html"}}});
+        const auto plan = Json::parse(s.json)["plano"];
+        EXPECT_EQ(plan["itens"], Json::array());
+        ASSERT_EQ(plan["recusados"].size(), 1u) << plan;
+        EXPECT_EQ(plan["recusados"][0]["motivo"]["recusa"], "proprio_programa") << plan;
+        EXPECT_EQ(erase(Json::parse(s.json)["id"].get<std::uint32_t>())["arquivos"], 0);
+    }
+    {
+        fs::create_directories(certificates + "/visto");
+        const apoio::MountGuard bind((*disk / "a/sub").c_str(), certificates + "/visto", nullptr, MS_BIND);
+        ASSERT_TRUE(bind.ok());
+        const auto plan = Json::parse(answer_of(application, "planejar", Json{{"caminhos", {*disk / "a"}}}).json)["plano"];
+        EXPECT_EQ(plan["itens"], Json::array());
+        ASSERT_EQ(plan["recusados"].size(), 1u) << plan;
+        EXPECT_EQ(plan["recusados"][0]["motivo"]["contem"], true) << plan;
+    }
+    fs::remove(certificates + "/visto");
+    EXPECT_EQ(tree_state(certificates), own);
+    EXPECT_EQ(read_file(*disk / "a/sub/meu.txt"), "meu");
+}
+
+// The trash's entries pass the protection chosen paths pass: a trash whose files folder is a
+// bind of a system folder plans none of it.
+TEST_F(EraseReach, TheTrashIsJudgedLikeChosenPaths) {
+    const std::string data = *disk / "share";
+    EnvVar data_var("XDG_DATA_HOME", data.c_str());
+    fs::create_directories(data + "/Trash/files");
+    write_file(data + "/Trash/info/lixo.trashinfo", "[Trash Info]\n");
+    const ReadOnlyBind bind("/etc", data + "/Trash/files");
+    ASSERT_TRUE(bind.ok);
+    const auto plan = Json::parse(answer_of(application, "lixeira").json)["plano"];
+    for (const auto& chosen : plan["escolhidos"])
+        if (!chosen.get<std::string>().starts_with(data))
+            GTEST_SKIP() << "this machine's own trash holds " << chosen << ": not planning it in a test";
+    EXPECT_EQ(plan["itens"], Json::array({{{"caminho", data + "/Trash/info/lixo.trashinfo"}, {"bytes", 13}, {"fluxos", Json::array()}, {"incerto", false}}}));
+    EXPECT_EQ(plan["atalhos"], Json::array());
+    ASSERT_FALSE(plan["recusados"].empty());
+    for (const auto& r : plan["recusados"]) EXPECT_EQ(r["motivo"]["recusa"], "sistema") << r;
+}
+
+// Another drive mounted inside a chosen folder is left out at plan time with the reason, and
+// neither it nor what it holds is touched by the erase.
+TEST_F(EraseReach, ADriveMountedInsideIsLeftOutWhenPlanned) {
+    two_trees();
+    const apoio::MountGuard bind((*disk / "out/plan/sub").c_str(), *disk / "a/plan/sub", nullptr, MS_BIND);
+    ASSERT_TRUE(bind.ok());
+    const auto s = answer_of(application, "planejar", Json{{"caminhos", {*disk / "a/plan"}}});
+    const auto plan = Json::parse(s.json)["plano"];
+    ASSERT_EQ(plan["recusados"].size(), 1u) << plan;
+    EXPECT_EQ(plan["recusados"][0]["caminho"], *disk / "a/plan/sub");
+    EXPECT_EQ(plan["recusados"][0]["motivo"]["mensagem"], apagamento::localize_plain("erro-montado-aqui"));
+    EXPECT_EQ(plan["itens"].size(), 1u) << plan;
+    const auto outside = tree_state(*disk / "out");
+    const auto r = erase(Json::parse(s.json)["id"].get<std::uint32_t>());
+    EXPECT_EQ(tree_state(*disk / "out"), outside);
+    EXPECT_EQ(r["arquivos"], 1) << r;
+    EXPECT_EQ(r["atalhos"], 1) << r;  // the link
+    EXPECT_EQ(r["falhas"], Json::array()) << r;
+}
+
+// Something else takes the file's name during its erase. Saved over while it is overwritten
+// (as an editor saves): the new file is never renamed. Swapped in between the check of the
+// name and the rename: it is given its name back, or, where the name is taken again, the
+// failure names where it lies. Never is a stranger left renamed without a word.
+TEST_F(EraseReach, AStrangerUnderTheNameIsNeverLeftRenamed) {
+    const auto names_in = [](const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::string folder = *disk / "a";
+    const std::string file = folder + "/f1";
+
+    write_file(file, "plano");
+    auto id = plan({file});
+    plataforma::test_hooks::FileHooks saves;
+    bool saved = false;
+    saves.after_flush = [&](plataforma::ExclusiveFile&) {
+        if (std::exchange(saved, true)) return;
+        write_file(folder + "/.f1.tmp", "salvo pelo editor");
+        fs::rename(folder + "/.f1.tmp", file);
+    };
+    plataforma::test_hooks::install_file_hooks(&saves);
+    auto r = erase(id);
+    plataforma::test_hooks::install_file_hooks(nullptr);
+    EXPECT_EQ(r["arquivos"], 0);
+    EXPECT_EQ(failure_reasons(r), std::vector<std::string>{apagamento::localize_plain("erro-mudou")});
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{"f1"});
+    EXPECT_EQ(read_file(file), "salvo pelo editor");
+
+    for (const bool name_taken_again : {false, true}) {
+        SCOPED_TRACE(name_taken_again ? "the name taken again" : "the name free");
+        fs::remove_all(folder);
+        write_file(file, "plano");
+        id = plan({file});
+        // The check after the rename reads the random name: before it does, the planned file is
+        // moved aside and a stranger put under that name, as if it had been there at the rename.
+        std::string random;
+        plataforma::test_hooks::FolderHooks swap{[&](std::string_view call, std::string_view name) {
+            if (call != "statx" || name == "f1" || !random.empty() || !fs::exists(folder + "/" + std::string(name))) return 0;
+            random = name;
+            fs::rename(folder + "/" + random, *disk / "nosso");
+            write_file(folder + "/" + random, "estranho");
+            if (name_taken_again) write_file(file, "outro");
+            return 0;
+        }};
+        plataforma::test_hooks::install_folder_hooks(&swap);
+        r = erase(id);
+        plataforma::test_hooks::install_folder_hooks(nullptr);
+        ASSERT_FALSE(random.empty());
+        EXPECT_EQ(r["arquivos"], 0);
+        if (name_taken_again) {
+            EXPECT_EQ(failure_reasons(r), std::vector<std::string>{apagamento::localize(
+                                              apagamento::current_language(), "erro-outro-sem-nome", {{"nome", random}})});
+            EXPECT_EQ(read_file(folder + "/" + random), "estranho");
+            EXPECT_EQ(read_file(file), "outro");
+        } else {
+            EXPECT_EQ(failure_reasons(r), std::vector<std::string>{apagamento::localize_plain("erro-outro-devolvido")});
+            EXPECT_EQ(names_in(folder), std::vector<std::string>{"f1"});
+            EXPECT_EQ(read_file(file), "estranho");
+        }
+        EXPECT_EQ(read_file(*disk / "nosso"), "");  // the planned file, overwritten and emptied
+        fs::remove(*disk / "nosso");
+    }
+}
+
+// Without creation times (ext4 with 128-byte inodes) a new file can take the planned file's inode
+// number; its generation tells it apart, and it is left untouched.
+TEST_F(EraseReach, ANewFileOnAReusedInodeNumberIsLeftUntouched) {
+    disk.reset();
+    disk = std::make_unique<apoio::Montagem>(apoio::Montagem::loop(place.path(), 32, "mkfs.ext4 -q -F -I 128"));
+    if (!disk->ready()) GTEST_SKIP() << disk->why();
+    const std::string file = *disk / "a/f";
+    write_file(file, "plano");
+    const auto id = plan({file});
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    fs::remove(file);
+    write_file(file, "novo");
+    struct stat now {};
+    ASSERT_EQ(::stat(file.c_str(), &now), 0);
+    if (now.st_ino != before.st_ino) GTEST_SKIP() << "the file system gave the new file another inode number";
+    const auto r = erase(id);
+    EXPECT_EQ(r["arquivos"], 0);
+    EXPECT_EQ(failure_reasons(r), std::vector<std::string>{apagamento::localize_plain("erro-mudou")});
+    EXPECT_EQ(read_file(file), "novo");
+}
+
+// On a FUSE drive the kernel refuses the no-replace flag; files are still renamed without
+// replacing anything, and erased.
+TEST_F(EraseReach, FilesOnAFuseDriveAreErased) {
+    disk.reset();
+    disk = std::make_unique<apoio::Montagem>(apoio::Montagem::loop(place.path(), 32, "mkfs.exfat", "", "exfat-fuse"));
+    if (!disk->ready()) GTEST_SKIP() << disk->why();
+    if (apoio::run_output("findmnt -n -o FSTYPE " + apoio::quoted(disk->point())) != "fuseblk")
+        GTEST_SKIP() << "the kernel mounted exFAT itself: no FUSE drive to test";
+    for (const char* name : {"a/um", "a/dois", "a/sub/tres", "out/fica"}) write_file(*disk / name, std::string(5000, 'v'));
+    const auto outside = tree_state(*disk / "out");
+    const auto r = erase(plan({*disk / "a"}));
+    EXPECT_EQ(r["falhas"], Json::array()) << r;
+    EXPECT_EQ(r["arquivos"], 3);
+    EXPECT_FALSE(fs::exists(*disk / "a"));
+    EXPECT_EQ(tree_state(*disk / "out"), outside);
+}
+
+// Where old contents stay in the ext4 journal (data=journal) or the data lives in the inode
+// (inline_data), the plan says so.
+TEST_F(EraseReach, JournalledDataIsPlannedUncertain) {
+    struct Case {
+        const char* what;
+        const char* mkfs;
+        const char* options;
+    };
+    for (const Case c : {Case{"data=journal", "mkfs.ext4 -q -F", "data=journal"},
+                         Case{"inline_data", "mkfs.ext4 -q -F -O inline_data", ""}}) {
+        SCOPED_TRACE(c.what);
+        disk.reset();
+        disk = std::make_unique<apoio::Montagem>(apoio::Montagem::loop(place.path(), 32, c.mkfs, c.options));
+        if (!disk->ready()) GTEST_SKIP() << disk->why();
+        write_file(*disk / "a/pequeno", "dados que ficam no inode");
+        const auto s = answer_of(application, "planejar", Json{{"caminhos", {*disk / "a/pequeno"}}});
+        const auto plan = Json::parse(s.json)["plano"];
+        ASSERT_EQ(plan["itens"].size(), 1u) << plan;
+        EXPECT_EQ(plan["itens"][0]["incerto"], true) << plan;
+    }
+}
+
+// On overlayfs the first open for writing copies a lower file up, which gives it a new identity:
+// the erase completes on the upper layer (the plan called it uncertain: the lower layer keeps
+// its copy) and leaves no file behind.
+TEST_F(EraseReach, AnOverlayFileIsErasedOnTheUpperLayer) {
+    for (const char* folder : {"lower", "upper", "work", "merged"}) fs::create_directories(*disk / folder);
+    write_file(*disk / "lower/a/f", "de baixo");
+    write_file(*disk / "lower/b/um", "um");
+    write_file(*disk / "lower/b/sub/dois", "dois");
+    const std::string options = "lowerdir=" + (*disk / "lower") + ",upperdir=" + (*disk / "upper") +
+                                ",workdir=" + (*disk / "work");
+    const apoio::MountGuard overlay("overlay", *disk / "merged", "overlay", 0, options.c_str());
+    if (!overlay.ok()) GTEST_SKIP() << "the kernel did not mount an overlay";
+    const auto s = answer_of(application, "planejar", Json{{"caminhos", {*disk / "merged/a/f"}}});
+    const auto planned = Json::parse(s.json)["plano"];
+    ASSERT_EQ(planned["itens"].size(), 1u) << planned;
+    EXPECT_EQ(planned["itens"][0]["incerto"], true);
+    auto r = erase(Json::parse(s.json)["id"].get<std::uint32_t>());
+    EXPECT_EQ(r["falhas"], Json::array()) << r;
+    EXPECT_EQ(r["arquivos"], 1);
+    EXPECT_TRUE(fs::is_empty(*disk / "merged/a"));
+
+    // A chosen folder of the lower layer: its folders are copied up with the first file.
+    r = erase(plan({*disk / "merged/b"}));
+    EXPECT_EQ(r["falhas"], Json::array()) << r;
+    EXPECT_EQ(r["arquivos"], 2);
+    EXPECT_EQ(r["pastas"], 2);
+    EXPECT_FALSE(fs::exists(*disk / "merged/b"));
 }

@@ -147,8 +147,10 @@ TEST(ReadingCalls, NestingPastTheLimitIsRefusedWithTheIdWhereItCanBeRead) {
         {"args one past", R"({"id":2,"cmd":"sobre","args":)" + nest(args_room + 1, "[", "", "]") + "}", false, 2},
         {"args far past", R"({"id":3,"cmd":"sobre","args":)" + nest(90000, "[", "", "]") + "}", false, 3},
         {"deep id", R"({"id":)" + nest(90000, R"({"a":)", "1", "}") + R"(,"cmd":"sobre"})", false, nullptr},
-        {"deep and unclosed", R"({"id":4,"args":)" + std::string(90000, '['), false, nullptr},
-        {"not JSON", "{\"id\":5,", false, nullptr},
+        // A line that breaks off after its id is still answered to it.
+        {"deep and unclosed", R"({"id":4,"args":)" + std::string(90000, '['), false, 4},
+        {"not JSON", "{\"id\":5,", false, 5},
+        {"not UTF-8", "{\"id\":7,\"args\":\"\xff\"}", false, 7},
         // Brackets inside texts are not nesting.
         {"brackets in a text", R"({"id":6,"cmd":"x","args":")" + std::string(100, '[') + R"("})", true, 6},
     };

@@ -73,11 +73,13 @@ TEST(Headless, RequestsAnswersRejectionsAndEventsOneLineEach) {
                               "{\"id\": 4}\n"
                               "{\"id\": 5, \"cmd\": \"abrir_link\", \"bytes\": [1, 2]}\n"
                               "{\"id\": 6, \"cmd\": \"definir_idioma\", \"args\": {\"codigo\": \"de\"}}\n"
-                              "{\"id\": 7, \"cmd\": \"planejar\", \"args\": {\"caminhos\": [\"" + (dir / "f.txt") + "\"]}}\n";
+                              "{\"id\": 7, \"cmd\": \"planejar\", \"args\": {\"caminhos\": [\"" + (dir / "f.txt") + "\"]}}\n" +
+                              // Not UTF-8 after a readable id: refused to that id, so its caller hears back.
+                              "{\"id\": 8, \"cmd\": \"sobre\", \"args\": {\"x\": \"\xff\"}}\n";
     int code = -1;
     const auto lines = drive(input, {"velmora-headless", "--apagar", "/a", "b"}, &code);
     EXPECT_EQ(code, 0);
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ((*settlement(lines, 1))["answer"]["abertos"], Json::parse(R"(["/a","b"])"));
     const Json* second = nullptr;
     for (const auto& l : lines)
@@ -95,7 +97,9 @@ TEST(Headless, RequestsAnswersRejectionsAndEventsOneLineEach) {
         return l.contains("rejection") && l["rejection"].is_string() &&
                l["rejection"].get<std::string>().starts_with("invalid request");
     });
-    EXPECT_EQ(invalid, 2);
+    EXPECT_EQ(invalid, 3);
+    ASSERT_TRUE(settlement(lines, 8));
+    EXPECT_TRUE((*settlement(lines, 8))["rejection"].get<std::string>().starts_with("invalid request"));
 }
 
 TEST(Headless, TheProgramSpeaksTheSameLinesAndEndsWithZero) {

@@ -97,6 +97,15 @@ TEST_F(Plans, ProtectedPlacesAndTheirKinds) {
         {"/tmp/.ICE-unix/velmora", "sistema"},
         {"/tmp/.XIM-unix", "sistema"},
         {"/tmp/.font-unix/x", "sistema"},
+        // The boot loader, Nix's store and the folder of a site's data.
+        {"/efi", "sistema"},
+        {"/efi/EFI/BOOT/BOOTX64.EFI", "sistema"},
+        {"/nix", "sistema"},
+        {"/nix/store/velmora-nada", "sistema"},
+        {"/srv", "sistema"},
+        {"/srv/velmora-nada/index.html", "nao_existe"},
+        {"/run/user", "sistema"},
+        {"/run/user/velmora-nada", "nao_existe"},
     };
     for (const auto& c : cases) {
         const auto plan = plan_answer(application, {c.path})["plano"];
@@ -120,6 +129,29 @@ TEST_F(Plans, ProtectedPlacesAndTheirKinds) {
     }
 }
 
+// Each user's runtime folder is the session's, but for the network shares in its gvfs folder;
+// a folder for a user's drives in /media is protected itself only.
+TEST_F(Plans, RuntimeFoldersAndMediaFoldersOfUsers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make folders in /run/user and /media";
+    const std::string uid = "/run/user/" + std::to_string(60000 + ::getpid() % 5000);
+    const std::string media = "/media/velmora-teste-" + std::to_string(::getpid());
+    write_file(uid + "/bus", "");
+    write_file(uid + "/gvfs/smb-share:server=s,share=d/doc.txt", "d");
+    write_file(media + "/PEN/doc.txt", "p");
+    const auto refusal = [&](const std::string& path) {
+        const auto refused = plan_answer(application, {path})["plano"]["recusados"];
+        return refused.size() == 1 ? refused[0]["motivo"] : Json();
+    };
+    EXPECT_EQ(refusal(uid)["recusa"], "sistema");
+    EXPECT_EQ(refusal(uid + "/bus")["recusa"], "sistema");
+    EXPECT_EQ(refusal(uid + "/gvfs")["recusa"], "sistema");
+    EXPECT_EQ(refusal(uid + "/gvfs/smb-share:server=s,share=d/doc.txt"), Json());
+    EXPECT_EQ(refusal(media)["recusa"], "sistema");
+    EXPECT_EQ(refusal(media + "/PEN"), Json());
+    std::filesystem::remove_all(uid);
+    std::filesystem::remove_all(media);
+}
+
 // Each folder of /run and /var covers its contents (a file made there now is the system's), and
 // root's own home is a home when the password database says so.
 TEST_F(Plans, SystemTreesStayProtectedAroundTheUsersPlaces) {
@@ -130,7 +162,9 @@ TEST_F(Plans, SystemTreesStayProtectedAroundTheUsersPlaces) {
     for (const char* tree : {"/run", "/var"}) {
         for (const auto& entry : std::filesystem::directory_iterator(tree)) {
             const std::string name = entry.path().filename();
-            if (entry.is_symlink() || !entry.is_directory() || name == "media" || name == "home" || name == "tmp") continue;
+            if (entry.is_symlink() || !entry.is_directory() || name == "media" || name == "user" || name == "home" ||
+                name == "tmp")
+                continue;
             EXPECT_EQ(refusal(entry.path().string() + "/velmora-nada")["recusa"], "sistema") << entry.path();
         }
     }

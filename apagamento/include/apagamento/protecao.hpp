@@ -23,6 +23,7 @@
 #include "apagamento/sobrescrita.hpp"
 #include "plataforma/diretorios.hpp"
 #include "plataforma/erro.hpp"
+#include "plataforma/sistema.hpp"
 
 namespace apagamento {
 
@@ -70,6 +71,18 @@ void add_protected(std::vector<ProtectedEntry>& list, const std::string& path, P
 // For a chosen folder: the first entry, in list order, that lies anywhere below `form`.
 [[nodiscard]] const ProtectedEntry* contained_protected(std::string_view form,
                                                         const std::vector<ProtectedEntry>& list);
+
+// Where the mount table shows the item whose canonical absolute path is `path`. Its file
+// system and its path inside it (the root field of the mount that holds it plus the rest of the
+// path) give `names`: every path that names the item, through bind mounts too, `path` itself
+// first. `shown_below` are the mount points that show a part of what lies below the item (a
+// bind of one of its subfolders elsewhere). A path no mount holds gives `names` = {path}.
+struct MountedNames {
+    std::vector<std::string> names;
+    std::vector<std::string> shown_below;
+    bool operator==(const MountedNames&) const = default;
+};
+[[nodiscard]] MountedNames mounted_names(std::string_view path, const std::vector<plataforma::MountEntry>& mounts);
 
 // ---------------------------------------------------------------------------------------
 // The plan

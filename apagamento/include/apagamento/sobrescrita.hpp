@@ -223,14 +223,19 @@ private:
     std::uint64_t differing_ = 0;
 };
 
-// The length each pass writes: the size itself below 4096, else the size raised to the next
-// multiple of 4096.
-[[nodiscard]] std::uint64_t overwrite_length(std::uint64_t size);
+// The length each pass writes: the size itself below the grain, else the size raised to the
+// next multiple of the grain. The grain is 4096 bytes, or the file system's own block where
+// that is smaller (a power of two from 512): the file's last block is covered, and no pass grows
+// the file past it, which a full file system would refuse.
+inline constexpr std::uint64_t kOverwriteGrain = 4096;
+[[nodiscard]] std::uint64_t overwrite_grain(std::uint64_t block_size);
+[[nodiscard]] std::uint64_t overwrite_length(std::uint64_t size, std::uint64_t grain = kOverwriteGrain);
 // The stretches each pass writes for a file of `size` bytes whose data lies in `data`: each
-// widened to whole 4096-byte blocks within overwrite_length(size), overlaps merged. A dense
+// widened to whole grains within overwrite_length(size, grain), overlaps merged. A dense
 // file gives [0, overwrite_length(size)); holes are left out, so a sparse file is not filled.
 [[nodiscard]] std::vector<plataforma::ByteRange> overwrite_ranges(std::span<const plataforma::ByteRange> data,
-                                                                  std::uint64_t size);
+                                                                  std::uint64_t size,
+                                                                  std::uint64_t grain = kOverwriteGrain);
 inline constexpr std::size_t kOverwriteBufferMax = 1 << 20;
 // The one buffer of an overwrite: min(max(L, 1), 1 MiB) bytes.
 [[nodiscard]] std::size_t overwrite_buffer_size(std::uint64_t length);
@@ -251,6 +256,10 @@ inline constexpr std::size_t kOverwriteBufferMax = 1 << 20;
 [[nodiscard]] OverwriteOutcome overwrite_opened(plataforma::Result<plataforma::ExclusiveFile> opened, Verify verify,
                                                 EraseMethod method, std::uint64_t seed,
                                                 const std::atomic<bool>& cancel, FileProgressSink& sink);
+// The same for a file the caller keeps open afterwards (to rename what it holds, say).
+[[nodiscard]] OverwriteOutcome overwrite_held(plataforma::ExclusiveFile& file, Verify verify, EraseMethod method,
+                                              std::uint64_t seed, const std::atomic<bool>& cancel,
+                                              FileProgressSink& sink);
 
 // ---------------------------------------------------------------------------------------
 // Renaming before deletion

@@ -94,6 +94,10 @@ erro-ponto-de-montagem = hier wurde nach dem Erstellen der Liste ein anderes Lau
 falha-interrompido = mittendrin abgebrochen: Ein Teil des Inhalts wurde bereits überschrieben, aber die Datei wurde nicht gelöscht
 falha-divergiu = die Prüfung hat { $qtd } Bytes gefunden, die vom Geschriebenen abweichen; die Datei wurde nicht gelöscht (der Datenträger ist möglicherweise defekt)
 
+erro-montado-aqui = hier ist ein anderes Laufwerk eingehängt; es bleibt mit allem, was darauf ist, außen vor
+erro-outro-devolvido = während des Löschens hat etwas anderes den Platz dieser Datei eingenommen; es hat seinen Namen zurückbekommen und wurde nicht angetastet
+erro-outro-sem-nome = während des Löschens hat etwas anderes den Platz dieser Datei eingenommen; es konnte seinen Namen nicht zurückbekommen und heißt jetzt { $nome } im selben Ordner
+
 ## Kontextmenü des Explorers
 menu-contexto = Mit Velmora endgültig löschen
 

@@ -94,6 +94,10 @@ erro-ponto-de-montagem = another drive was mounted here after the list was made;
 falha-interrompido = interrupted partway: part of the content was already overwritten, but the file wasn't erased
 falha-divergiu = verification found { $qtd } bytes that differ from what was written; the file wasn't erased (the disk may be faulty)
 
+erro-montado-aqui = another drive is mounted here; it and everything on it are left out
+erro-outro-devolvido = something else took this file's place during the erase; it got its own name back and was left untouched
+erro-outro-sem-nome = something else took this file's place during the erase; it couldn't get its own name back and is now named { $nome } in the same folder
+
 ## File Explorer right-click menu
 menu-contexto = Erase for good with Velmora
 

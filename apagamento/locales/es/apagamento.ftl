@@ -94,6 +94,10 @@ erro-ponto-de-montagem = se montó otra unidad aquí después de hacer la lista;
 falha-interrompido = interrumpido a medio camino: parte del contenido ya se sobrescribió, pero el archivo no se borró
 falha-divergiu = la verificación encontró { $qtd } bytes distintos de lo escrito; el archivo no se borró (puede que el disco esté dañado)
 
+erro-montado-aqui = hay otra unidad montada aquí; la unidad y todo lo que contiene quedan fuera
+erro-outro-devolvido = otro elemento ocupó el lugar de este archivo durante el borrado; recuperó su nombre y no se tocó
+erro-outro-sem-nome = otro elemento ocupó el lugar de este archivo durante el borrado; no se pudo devolverle su nombre y ahora se llama { $nome } en la misma carpeta
+
 ## Menú contextual del Explorador de archivos
 menu-contexto = Borrar definitivamente con Velmora
 

@@ -94,6 +94,10 @@ erro-ponto-de-montagem = un autre lecteur a été monté ici après la création
 falha-interrompido = interrompu en cours de route : une partie du contenu a déjà été écrasée, mais le fichier n’a pas été effacé
 falha-divergiu = la vérification a trouvé { $qtd } octets différents de ce qui a été écrit ; le fichier n’a pas été effacé (le disque est peut-être défectueux)
 
+erro-montado-aqui = un autre lecteur est monté ici ; il est laissé de côté avec tout ce qu’il contient
+erro-outro-devolvido = un autre élément a pris la place de ce fichier pendant l’effacement ; il a retrouvé son nom et rien n’y a été touché
+erro-outro-sem-nome = un autre élément a pris la place de ce fichier pendant l’effacement ; son nom n’a pas pu lui être rendu et il s’appelle maintenant { $nome } dans le même dossier
+
 ## Clic droit dans l’Explorateur de fichiers
 menu-contexto = Effacer définitivement avec Velmora
 

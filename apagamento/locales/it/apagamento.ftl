@@ -94,6 +94,10 @@ erro-ponto-de-montagem = qui è stata montata un'altra unità dopo la creazione 
 falha-interrompido = interrotto a metà: parte del contenuto è già stata sovrascritta, ma il file non è stato cancellato
 falha-divergiu = la verifica ha trovato { $qtd } byte diversi da quelli scritti; il file non è stato cancellato (il disco potrebbe essere difettoso)
 
+erro-montado-aqui = qui è montata un'altra unità; l'unità e tutto ciò che contiene restano esclusi
+erro-outro-devolvido = un altro elemento ha preso il posto di questo file durante la cancellazione; ha riavuto il suo nome e non è stato toccato
+erro-outro-sem-nome = un altro elemento ha preso il posto di questo file durante la cancellazione; non è stato possibile ridargli il suo nome e ora si chiama { $nome } nella stessa cartella
+
 ## Menu di scelta rapida di Esplora file
 menu-contexto = Cancella definitivamente con Velmora
 

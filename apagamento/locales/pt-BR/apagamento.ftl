@@ -94,6 +94,10 @@ erro-ponto-de-montagem = outra unidade foi montada aqui depois que a lista foi f
 falha-interrompido = interrompido no meio: parte do conteúdo já foi gravada por cima, mas o arquivo não foi apagado
 falha-divergiu = a conferência achou { $qtd } bytes diferentes do gravado; o arquivo não foi apagado (o disco pode estar com defeito)
 
+erro-montado-aqui = outra unidade está montada aqui; ela e tudo o que há nela ficam de fora
+erro-outro-devolvido = outro item tomou o lugar deste arquivo durante o apagamento; ele recebeu de volta o próprio nome e ficou intacto
+erro-outro-sem-nome = outro item tomou o lugar deste arquivo durante o apagamento; não deu para devolver o nome dele, que agora é { $nome } na mesma pasta
+
 ## Botão direito do Explorer
 menu-contexto = Apagar de vez com o Velmora
 

@@ -94,6 +94,10 @@ erro-ponto-de-montagem = outra unidade foi montada aqui depois de a lista ter si
 falha-interrompido = interrompido a meio: parte do conteúdo já foi escrita por cima, mas o ficheiro não foi apagado
 falha-divergiu = a verificação encontrou { $qtd } bytes diferentes do que foi escrito; o ficheiro não foi apagado (o disco pode ter um defeito)
 
+erro-montado-aqui = está montada aqui outra unidade; ela e tudo o que contém ficam de fora
+erro-outro-devolvido = outro item ocupou o lugar deste ficheiro durante o apagamento; recuperou o próprio nome e ficou intacto
+erro-outro-sem-nome = outro item ocupou o lugar deste ficheiro durante o apagamento; não foi possível devolver-lhe o nome e chama-se agora { $nome } na mesma pasta
+
 ## Menu de contexto do Explorador de Ficheiros
 menu-contexto = Apagar de vez com o Velmora
 

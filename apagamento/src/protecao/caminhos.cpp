@@ -3,7 +3,9 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "apagamento/protecao.hpp"
 
@@ -157,6 +159,59 @@ const ProtectedEntry* contained_protected(std::string_view form, const std::vect
     for (const ProtectedEntry& e : list)
         if (e.path.size() >= prefix.size() && e.path.starts_with(prefix)) return &e;
     return nullptr;
+}
+
+}  // namespace apagamento
+
+namespace apagamento {
+
+namespace {
+
+// Whether `path` is `folder` or lies below it, and what follows it ("" or "/rest").
+std::optional<std::string_view> rest_below(std::string_view path, std::string_view folder) {
+    if (folder == "/") return path == "/" ? std::string_view() : path;
+    if (!path.starts_with(folder)) return std::nullopt;
+    const std::string_view rest = path.substr(folder.size());
+    if (!rest.empty() && rest.front() != '/') return std::nullopt;
+    return rest;
+}
+
+std::string joined(std::string_view base, std::string_view rest) {
+    if (rest.empty()) return std::string(base);
+    if (base == "/") return std::string(rest);
+    return std::string(base) + std::string(rest);
+}
+
+}  // namespace
+
+MountedNames mounted_names(std::string_view path, const std::vector<plataforma::MountEntry>& mounts) {
+    MountedNames out;
+    out.names.emplace_back(path);
+    // The mount that holds the path: the deepest mount point above it, the last one mounted there.
+    const plataforma::MountEntry* holder = nullptr;
+    std::string_view holder_rest;
+    for (const auto& m : mounts) {
+        const auto rest = rest_below(path, m.mount_point);
+        if (!rest) continue;
+        if (!holder || m.mount_point.size() >= holder->mount_point.size()) {
+            holder = &m;
+            holder_rest = *rest;
+        }
+    }
+    if (!holder || !holder->root.starts_with('/')) return out;
+    const std::string inside = joined(holder->root, holder_rest);
+    for (const auto& m : mounts) {
+        if (m.major != holder->major || m.minor != holder->minor || !m.root.starts_with('/')) continue;
+        if (const auto rest = rest_below(inside, m.root)) {
+            std::string name = joined(m.mount_point, *rest);
+            if (std::find(out.names.begin(), out.names.end(), name) == out.names.end())
+                out.names.push_back(std::move(name));
+        } else if (rest_below(m.root, inside)) {
+            if (std::find(out.shown_below.begin(), out.shown_below.end(), m.mount_point) == out.shown_below.end())
+                out.shown_below.push_back(m.mount_point);
+        }
+    }
+    return out;
 }
 
 }  // namespace apagamento

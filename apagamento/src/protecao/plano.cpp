@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <set>
+#include <sys/sysmacros.h>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "apagamento/idioma.hpp"
 #include "apagamento/protecao.hpp"
 #include "plataforma/diretorios.hpp"
+#include "plataforma/sistema.hpp"
 
 namespace apagamento {
 
@@ -102,6 +104,9 @@ private:
     void chosen_item(const std::string& path, const std::string& form, const Located& at);
     bool is_root(const std::string& path, const std::string& form, const Located& at) const;
     const ProtectedEntry* protection(const std::string& form, const Located& at) const;
+    bool refuse_by_other_names(const std::string& path, const Located& at);
+    plataforma::FileIdentity recorded(const EntryInfo& info);
+    const plataforma::MountEntry* mount_of(std::uint64_t device) const;
     void add_shortcut(std::string path, const EntryInfo& info);
     std::optional<plataforma::FileIdentity> parent_identity(std::string_view item) const;
     void file_item(const Folder& folder, const std::string& name, const std::string& path, const EntryInfo& info,
@@ -119,6 +124,14 @@ private:
     const ProtectedEntry* protection_by_identity(const Located& at) const;
 
     std::vector<ProtectedEntry> list_;
+    // The mount table, read once per plan: every path an item is shown at, and each file
+    // system's options.
+    std::vector<plataforma::MountEntry> mounts_;
+    // File systems (by device) where a small file may keep its data in its inode.
+    std::unordered_map<std::uint64_t, bool> inline_possible_;
+    // Layered file systems (by device): the first write copies a file and the folders above it
+    // up, which gives them new creation times while their device and inode stay.
+    std::unordered_map<std::uint64_t, bool> layered_;
     // The identity of each native protected location, read once per plan, with its entry: a bind
     // mount or another spelling of a protected folder is still that folder.
     std::vector<std::pair<plataforma::FileIdentity, std::size_t>> protected_ids_;
@@ -142,7 +155,8 @@ private:
     std::string canonical_;  // its canonical form; each frame's canonical form is a prefix
 };
 
-PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn* probe) : probe_(probe) {
+PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn* probe)
+    : mounts_(plataforma::read_mounts(plataforma::live_system())), probe_(probe) {
     // A location named through a link is protected under its canonical form too, right after
     // the entry itself so that list order still decides the kind.
     for (const ProtectedEntry& e : list) {
@@ -252,6 +266,48 @@ const ProtectedEntry* PlanWalk::protection(const std::string& form, const Locate
     return at.canonical ? protected_match(*at.canonical, list_) : nullptr;
 }
 
+// An item is protected when any path that shows it is: a bind mount of a protected folder's
+// subfolder shows its contents under a path of no protection, and climbing ".." from the bind's
+// root never meets the protected folder. A folder is refused, too, when one of its names holds
+// a protected place, or when a part of it is shown inside one.
+bool PlanWalk::refuse_by_other_names(const std::string& path, const Located& at) {
+    if (list_.empty()) return false;
+    const MountedNames shown = mounted_names(*at.canonical, mounts_);
+    for (std::size_t i = 1; i < shown.names.size(); ++i)
+        if (const ProtectedEntry* e = protected_match(shown.names[i], list_)) {
+            refuse_protected(path, e->kind);
+            return true;
+        }
+    if (at.info->kind != EntryKind::Directory) return false;
+    const ProtectedEntry* inside = nullptr;
+    for (std::size_t i = 1; i < shown.names.size() && !inside; ++i) inside = contained_protected(shown.names[i], list_);
+    for (const auto& point : shown.shown_below) {
+        if (inside) break;
+        inside = protected_match(point, list_);
+        if (!inside) inside = contained_protected(point, list_);
+    }
+    if (!inside) return false;
+    refuse(path, RefusalReason::contains_protected(inside->kind, localize_plain("recusa-contem")));
+    return true;
+}
+
+// The identity the erase will check an item by.
+plataforma::FileIdentity PlanWalk::recorded(const EntryInfo& info) {
+    if (const auto known = layered_.find(info.device); known == layered_.end()) {
+        const plataforma::MountEntry* mount = mount_of(info.device);
+        layered_.emplace(info.device, mount && mount->fs_type == "overlay");
+    }
+    if (layered_[info.device]) return {info.device, info.inode};
+    return info.identity();
+}
+
+// The mount of the file system `device`, as the kernel numbers it.
+const plataforma::MountEntry* PlanWalk::mount_of(std::uint64_t device) const {
+    for (const auto& m : mounts_)
+        if (makedev(m.major, m.minor) == device) return &m;
+    return nullptr;
+}
+
 void PlanWalk::chosen_item(const std::string& path, const std::string& form, const Located& at) {
     if (is_root(path, form, at)) return refuse_protected(path, ProtectionKind::raiz);
     if (const ProtectedEntry* e = protection(form, at)) return refuse_protected(path, e->kind);
@@ -259,6 +315,7 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
     if (const ProtectedEntry* e = protection_by_identity(at)) return refuse_protected(path, e->kind);
     // Without its canonical form the item's protection cannot be told: leave it alone.
     if (!at.canonical) return refuse_error(path, at.canonical.error());
+    if (refuse_by_other_names(path, at)) return;
     const EntryInfo& info = *at.info;
     // "file/" names nothing (ENOTDIR), as for every other program on this system.
     if (at.item.size() != path.size() && (info.kind == EntryKind::File || info.kind == EntryKind::Special))
@@ -294,7 +351,7 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
 
 void PlanWalk::add_shortcut(std::string path, const EntryInfo& info) {
     plan_.atalhos.push_back(std::move(path));
-    plan_.identities.atalhos.push_back(info.identity());
+    plan_.identities.atalhos.push_back(recorded(info));
 }
 
 // The folder that holds a chosen item, as its path names it (links followed).
@@ -311,7 +368,14 @@ WriteReach PlanWalk::reach_of(std::uint64_t device,
     if (const auto known = reach_by_device_.find(device); known != reach_by_device_.end()) return known->second;
     const auto answer = type();
     // A file system that cannot be asked gives no promise that an overwrite lands in place.
-    const WriteReach reach = answer ? write_reach(*answer) : WriteReach::Elsewhere;
+    WriteReach reach = answer ? write_reach(*answer) : WriteReach::Elsewhere;
+    const plataforma::MountEntry* mount = mount_of(device);
+    const bool ext4 = mount && (mount->fs_type == "ext4" || mount->fs_type == "ext3");
+    // With data=journal every write goes to the journal first, and the old contents stay there.
+    if (ext4 && ("," + mount->options + ",").find(",data=journal,") != std::string::npos) reach = WriteReach::Elsewhere;
+    // A network share the desktop mounts keeps its own copies (server snapshots, caches).
+    if (mount && mount->fs_type == "fuse.gvfsd-fuse") reach = WriteReach::Elsewhere;
+    inline_possible_.emplace(device, ext4);
     reach_by_device_.emplace(device, reach);
     return reach;
 }
@@ -329,8 +393,15 @@ void PlanWalk::file_item(const Folder& folder, const std::string& name, const st
         const auto shared = plataforma::has_shared_extents_at(folder, name, path);
         uncertain = !shared || *shared;
     }
+    // Data kept inside the inode (ext4's inline_data, small files only) is written through the
+    // journal, where the old bytes stay.
+    if (!uncertain && size < 4096 && inline_possible_[info.device]) uncertain = plataforma::inline_data_at(folder, name);
+    plataforma::FileIdentity identity = recorded(info);
+    // Without a creation time, the generation tells a new file from one whose inode number it
+    // reuses (a layered file system answers for the layer that holds the file now: not asked).
+    if (info.birth == 0) identity.generation = plataforma::generation_at(folder, name);
     plan_.itens.push_back(PlanItem{path, size, std::move(probe->streams), uncertain});
-    plan_.identities.itens.push_back(info.identity());
+    plan_.identities.itens.push_back(identity);
     plan_.bytes = saturating_add(plan_.bytes, size);
     plan_.limpar_espaco_depois = plan_.limpar_espaco_depois || uncertain;
 }
@@ -346,7 +417,7 @@ void PlanWalk::enter(Folder folder, const EntryInfo& info) {
                                  ? stack_.back().reach
                                  : reach_of(info.device, [&folder] { return plataforma::file_system_type(folder); });
     if (stack_.size() >= kOpenFolders) stack_[stack_.size() - kOpenFolders].folder.close();
-    stack_.push_back(Frame{std::move(folder), info.device, info.inode, info.identity(), std::move(*names), 0, path_.size(),
+    stack_.push_back(Frame{std::move(folder), info.device, info.inode, recorded(info), std::move(*names), 0, path_.size(),
                            canonical_.size(), reach});
 }
 
@@ -370,7 +441,9 @@ void PlanWalk::step() {
     auto info = plataforma::entry_info(top.folder, name);
     if (!info) return refuse_error(path_, info.error());
     const bool mount = info->mount_root || (!info->mount_root_known && info->device != top.device);
-    if (mount || info->kind == EntryKind::Symlink || info->kind == EntryKind::Special) return add_shortcut(path_, *info);
+    // Another drive mounted inside: neither it nor what it holds is part of the choice.
+    if (mount) return refuse(path_, RefusalReason::no_access(localize_plain("erro-montado-aqui")));
+    if (info->kind == EntryKind::Symlink || info->kind == EntryKind::Special) return add_shortcut(path_, *info);
     if (info->kind == EntryKind::File) return file_item(top.folder, name, path_, *info, top.reach);
     // A protected folder met under another name (a bind mount the kernel could not tell).
     if (const ProtectedEntry* e = protected_identity(info->identity())) return refuse_protected(path_, e->kind);

@@ -14,8 +14,6 @@ namespace {
 using plataforma::ByteRange;
 using plataforma::ExclusiveFile;
 
-constexpr std::uint64_t kLengthGrain = 4096;
-
 // Writes every pass over the stretches; nullopt when all were written and flushed. The holes
 // between them hold no data: they count as covered without being written. No chunk crosses
 // the file's own end (`size`): on a full file system the growth to `length` is what fails,
@@ -93,19 +91,24 @@ OverwriteOutcome OverwriteOutcome::diverged(std::uint64_t differing_bytes) {
     return o;
 }
 
-std::uint64_t overwrite_length(std::uint64_t size) {
-    if (size < kLengthGrain) return size;
-    // Whole 4096-byte blocks, so the file's last allocation unit is covered, not just its bytes.
-    return (size + kLengthGrain - 1) / kLengthGrain * kLengthGrain;
+std::uint64_t overwrite_grain(std::uint64_t block_size) {
+    const bool power_of_two = block_size != 0 && (block_size & (block_size - 1)) == 0;
+    return power_of_two && block_size >= 512 && block_size < kOverwriteGrain ? block_size : kOverwriteGrain;
 }
 
-std::vector<ByteRange> overwrite_ranges(std::span<const ByteRange> data, std::uint64_t size) {
-    const std::uint64_t length = overwrite_length(size);
+std::uint64_t overwrite_length(std::uint64_t size, std::uint64_t grain) {
+    if (size < grain) return size;
+    // Whole blocks, so the file's last allocation unit is covered, not just its bytes.
+    return (size + grain - 1) / grain * grain;
+}
+
+std::vector<ByteRange> overwrite_ranges(std::span<const ByteRange> data, std::uint64_t size, std::uint64_t grain) {
+    const std::uint64_t length = overwrite_length(size, grain);
     std::vector<ByteRange> ranges;
     for (const ByteRange& d : data) {
         // Whole blocks, as for a dense file; the keyed stream also needs starts at multiples of 8.
-        const std::uint64_t start = d.start / kLengthGrain * kLengthGrain;
-        const std::uint64_t end = std::min((d.end + kLengthGrain - 1) / kLengthGrain * kLengthGrain, length);
+        const std::uint64_t start = d.start / grain * grain;
+        const std::uint64_t end = std::min((d.end + grain - 1) / grain * grain, length);
         if (start >= end) continue;
         if (!ranges.empty() && start <= ranges.back().end) ranges.back().end = std::max(ranges.back().end, end);
         else ranges.push_back({start, end});
@@ -158,16 +161,23 @@ OverwriteOutcome overwrite_file_at(int folder, const std::string& name, const st
 OverwriteOutcome overwrite_opened(plataforma::Result<ExclusiveFile> opened, Verify verify, EraseMethod method,
                                   std::uint64_t seed, const std::atomic<bool>& cancel, FileProgressSink& sink) {
     if (!opened) return OverwriteOutcome::failed(opened.error());
-    ExclusiveFile& file = *opened;
+    return overwrite_held(*opened, verify, method, seed, cancel, sink);
+}
+
+OverwriteOutcome overwrite_held(ExclusiveFile& file, Verify verify, EraseMethod method, std::uint64_t seed,
+                                const std::atomic<bool>& cancel, FileProgressSink& sink) {
     const auto size = plataforma::file_size(file);
     if (!size) return OverwriteOutcome::failed(size.error());
+    const auto block = plataforma::block_size(file);
+    if (!block) return OverwriteOutcome::failed(block.error());
+    const std::uint64_t grain = overwrite_grain(*block);
 
-    const std::uint64_t length = overwrite_length(*size);
+    const std::uint64_t length = overwrite_length(*size, grain);
     // Read once, before the first pass: the passes write the data stretches only, so the holes
     // stay holes and a large sparse file (a disk image) never fills the drive.
     const auto data = plataforma::data_ranges(file, *size);
     if (!data) return OverwriteOutcome::failed(data.error());
-    const std::vector<ByteRange> ranges = overwrite_ranges(*data, *size);
+    const std::vector<ByteRange> ranges = overwrite_ranges(*data, *size, grain);
     std::vector<std::uint8_t> buffer(overwrite_buffer_size(length));  // one buffer for every pass and the read-back
 
     if (auto stop = write_passes(file, ranges, *size, length, method, seed, cancel, sink, buffer)) return *stop;

@@ -51,7 +51,7 @@ TEST(Catalogue, EveryLanguageHasTheSameMessagesArgumentsAndItsPluralKeys) {
     const auto& bundles = language_bundles().base;
     ASSERT_EQ(bundles.size(), 9u);
     const auto& ref = *bundles.at("pt-BR");
-    ASSERT_EQ(ref.message_ids().size(), 144u);
+    ASSERT_EQ(ref.message_ids().size(), 147u);
     for (const auto code : kLanguageCodes) {
         SCOPED_TRACE(std::string(code));
         const auto& b = *bundles.at(code);

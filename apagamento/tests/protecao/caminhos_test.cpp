@@ -98,3 +98,48 @@ TEST(ContainedProtected, AnyDepthBelowTheFolderWhateverItCovers) {
     EXPECT_EQ(contained_protected("/srv/a/b/c/d", list), nullptr);
     EXPECT_EQ(contained_protected("/sr", list), nullptr);
 }
+
+// Every path a mount table shows an item at: its file system and its path inside it, through
+// each mount of that file system.
+TEST(MountedNames, EveryMountOfTheSameFileSystemNamesTheItem) {
+    const auto mount = [](std::uint32_t minor, const char* root, const char* point) {
+        plataforma::MountEntry m;
+        m.major = 8;
+        m.minor = minor;
+        m.root = root;
+        m.mount_point = point;
+        return m;
+    };
+    const std::vector<plataforma::MountEntry> mounts = {
+        mount(1, "/", "/"),
+        mount(2, "/", "/home"),
+        mount(1, "/usr/share/doc", "/t/x/doc"),         // a bind of a system subfolder
+        mount(2, "/ana/dados", "/srv/dados"),          // a bind of a user's folder
+        mount(1, "/var/lib", "/t/lib"),
+        mount(3, "/", "/t/lib/outro"),                 // another drive over a folder of the bind
+        mount(2, "/ana/Trash/files", "/home/ana/x y"),  // points with spaces are decoded already
+    };
+    struct Case {
+        const char* path;
+        std::vector<std::string> names;
+        std::vector<std::string> shown_below;
+    };
+    const Case cases[] = {
+        {"/t/x/doc/adduser", {"/t/x/doc/adduser", "/usr/share/doc/adduser"}, {}},
+        {"/t/x/doc", {"/t/x/doc", "/usr/share/doc"}, {}},
+        {"/usr/share", {"/usr/share"}, {"/t/x/doc"}},
+        {"/", {"/"}, {"/t/x/doc", "/t/lib"}},
+        {"/t/lib/dpkg/status", {"/t/lib/dpkg/status", "/var/lib/dpkg/status"}, {}},
+        {"/t/lib/outro/f", {"/t/lib/outro/f"}, {}},
+        {"/home/ana", {"/home/ana"}, {"/srv/dados", "/home/ana/x y"}},
+        {"/srv/dados/a", {"/srv/dados/a", "/home/ana/dados/a"}, {}},
+        {"/home/ana/dados-velhos", {"/home/ana/dados-velhos"}, {}},  // a name that only begins alike
+        {"/home/ana/x y/lixo", {"/home/ana/x y/lixo", "/home/ana/Trash/files/lixo"}, {}},
+    };
+    for (const Case& c : cases) {
+        const MountedNames got = mounted_names(c.path, mounts);
+        EXPECT_EQ(got.names, c.names) << c.path;
+        EXPECT_EQ(got.shown_below, c.shown_below) << c.path;
+    }
+    EXPECT_EQ(mounted_names("/x", {}).names, std::vector<std::string>{"/x"});
+}

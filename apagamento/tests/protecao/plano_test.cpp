@@ -344,7 +344,7 @@ TEST(PlanSeen, AFolderNamedByDotOrDotDotIsPlannedAsTheFolderItNames) {
 
 TEST(PlanWalk, NothingChosenGivesAnEmptyPlan) { EXPECT_EQ(plan_of({}), ErasePlan{}); }
 
-TEST(PlanMounts, MountPointsAreShortcutsAndARootWhenChosen) {
+TEST(PlanMounts, MountPointsInsideAreLeftOutAndARootWhenChosen) {
     TempTree t;
     t.file("before");
     t.dir("mnt");
@@ -358,7 +358,10 @@ TEST(PlanMounts, MountPointsAreShortcutsAndARootWhenChosen) {
 
     ProbeLog log;
     const ErasePlan plan = build_plan({t.root()}, {}, log.fn());
-    EXPECT_EQ(plan.atalhos, (std::vector<std::string>{t / "bound", t / "mnt"}));
+    // Another drive mounted inside is no part of the choice: left out with its reason, unwalked.
+    const RefusalReason mounted = RefusalReason::no_access(localize_plain("erro-montado-aqui"));
+    EXPECT_EQ(plan.recusados, (std::vector<RefusedItem>{{t / "bound", mounted}, {t / "mnt", mounted}}));
+    EXPECT_EQ(plan.atalhos, std::vector<std::string>{});
     EXPECT_EQ(log.asked, (std::vector<std::string>{t / "before", t / "src/data"}));
     EXPECT_EQ(plan.pastas, (std::vector<std::string>{t / "src", t.root()}));
 

@@ -344,6 +344,23 @@ TEST(OverwriteLength, RaisedToWholeBlocksFrom4096AndBufferAtMostOneMebibyte) {
     }
 }
 
+// A file system of smaller blocks gets passes that end at the file's own last block, so a full
+// one never has to grow the file; odd or larger block sizes keep 4096.
+TEST(OverwriteLength, TheGrainIsTheFileSystemsBlockBelow4096) {
+    struct Case {
+        std::uint64_t block, grain, size, length;
+    };
+    for (const Case c : {Case{1024, 1024, 5000, 5120}, Case{1024, 1024, 1000, 1000}, Case{512, 512, 513, 1024},
+                         Case{2048, 2048, 4097, 6144}, Case{4096, 4096, 5000, 8192}, Case{65536, 4096, 5000, 8192},
+                         Case{1000, 4096, 5000, 8192}, Case{0, 4096, 5000, 8192}, Case{256, 4096, 5000, 8192}}) {
+        EXPECT_EQ(apagamento::overwrite_grain(c.block), c.grain) << c.block;
+        EXPECT_EQ(apagamento::overwrite_length(c.size, c.grain), c.length) << c.block;
+    }
+    const std::vector<plataforma::ByteRange> data = {{0, 100}, {3000, 3100}};
+    EXPECT_EQ(apagamento::overwrite_ranges(data, 5000, 1024),
+              (std::vector<plataforma::ByteRange>{{0, 1024}, {2048, 4096}}));
+}
+
 // The throttle by an injected clock: a report needs 120 whole milliseconds since the last one.
 TEST(FileProgressSinkTest, ReportsAtMostEvery120MsWithTheCappedCounter) {
     const Clock::time_point t0{std::chrono::hours(1)};

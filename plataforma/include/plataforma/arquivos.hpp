@@ -20,20 +20,26 @@ struct statx;
 namespace plataforma {
 
 // What an item is, whatever names it: its file system, its inode there and, where the file
-// system keeps one, its creation time, which tells a new item from an old one whose freed inode
-// number it reuses. A creation time that one side does not know is not compared.
+// system keeps them, its creation time and the inode's generation number, which tell a new
+// item from an old one whose freed inode number it reuses. A creation time or generation that
+// one side does not know is not compared.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
-    std::uint64_t birth = 0;  // nanoseconds since 1970; 0 when unknown
+    std::uint64_t birth = 0;       // nanoseconds since 1970; 0 when unknown
+    std::uint32_t generation = 0;  // FS_IOC_GETVERSION; 0 when unknown
     bool operator==(const FileIdentity& o) const {
-        return device == o.device && inode == o.inode && (birth == 0 || o.birth == 0 || birth == o.birth);
+        return device == o.device && inode == o.inode && (birth == 0 || o.birth == 0 || birth == o.birth) &&
+               (generation == 0 || o.generation == 0 || generation == o.generation);
     }
 };
 // The identity a statx answer gives (STATX_INO, and STATX_BTIME where the file system has it).
 [[nodiscard]] FileIdentity identity_of(const struct ::statx& answer);
-// The identity of an open descriptor.
+// The identity of an open descriptor, its generation included where the descriptor allows the
+// question (not an O_PATH handle) and the file system keeps one.
 [[nodiscard]] Result<FileIdentity> identity_of_descriptor(int fd);
+// The generation number of the inode open at `fd`; 0 where the file system keeps none.
+[[nodiscard]] std::uint32_t generation_of_descriptor(int fd);
 
 // A regular file opened for reading and writing with write-through, never through a link,
 // and held against other processes by a write lease where the file system offers one.
@@ -70,6 +76,8 @@ private:
 [[nodiscard]] Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, const std::string& path,
                                                       std::optional<FileIdentity> expected = std::nullopt);
 [[nodiscard]] Result<std::uint64_t> file_size(const ExclusiveFile& file);
+// The file system's allocation unit for the file (st_blksize).
+[[nodiscard]] Result<std::uint64_t> block_size(const ExclusiveFile& file);
 // Writes all bytes at `offset` (interrupted writes are retried; a write that takes nothing is
 // the error "failed to write whole buffer").
 [[nodiscard]] Result<void> write_all_at(ExclusiveFile& file, std::uint64_t offset, std::span<const std::uint8_t> bytes);
@@ -118,7 +126,9 @@ struct FileAttributes {
 // Whether the metadata of `path` can be read, links followed.
 [[nodiscard]] bool exists_following_links(const std::filesystem::path& path);
 
-// Renames within the file system; fails rather than replace an existing entry.
+// Renames within the file system; fails rather than replace an existing entry. Where the file
+// system does not take the no-replace flag (FUSE drives answer EINVAL), the rename is made
+// plainly once the new name was seen free; a name seen taken fails with EEXIST, as the flag does.
 [[nodiscard]] Result<void> rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
 // The same two for entries of the open folder `folder` (a descriptor); `path` is what an error names.
 [[nodiscard]] bool exists_following_links_at(int folder, const std::string& name);

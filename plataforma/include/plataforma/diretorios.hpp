@@ -133,6 +133,15 @@ private:
 // The same for the entry `name` of `at`, read without following a final link.
 [[nodiscard]] Result<std::uint64_t> file_system_type_at(const Folder& at, const std::string& name);
 
+// The generation number of the regular file `name` of `at` (FS_IOC_GETVERSION), read through an
+// open for reading that never follows a link; 0 where the file system keeps none or the file
+// cannot be opened. Asked where no creation time tells a reused inode number from the old one.
+[[nodiscard]] std::uint32_t generation_at(const Folder& at, const std::string& name);
+
+// Whether the regular file `name` of `at` keeps its data inside its inode (ext4's inline_data:
+// FS_INLINE_DATA_FL), where an overwrite goes through the journal, not in place.
+[[nodiscard]] bool inline_data_at(const Folder& at, const std::string& name);
+
 // Whether any extent of the regular file `name` of `at` is shared with another file (a
 // reflinked copy or a snapshot: FIEMAP_EXTENT_SHARED). Opened read-only without following a
 // link; anything but a regular file fails as InvalidInput. `path` is what an error names.

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <mutex>
+#include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -162,6 +164,13 @@ Result<ExclusiveFile> open_exclusive_at(int folder, const std::string& name, con
         return std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "not a regular file"));
     if (st.st_nlink != 1)
         return std::unexpected(IoError::of_kind(ErrorKind::InvalidInput, "file has more than one name"));
+    // The handle cannot be asked for the inode's generation; the opened file can, before anything
+    // is written: an inode number reused by a new file shows here.
+    if (expected && expected->generation != 0) {
+        const std::uint32_t generation = generation_of_descriptor(fd);
+        if (generation != 0 && generation != expected->generation)
+            return std::unexpected(IoError::from_errno_as(ESTALE, ErrorKind::Changed, "open", path));
+    }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return std::unexpected(last_error("fcntl(F_SETFL)", path));
@@ -180,6 +189,12 @@ Result<std::uint64_t> file_size(const ExclusiveFile& file) {
     struct stat st {};
     if (::fstat(file.descriptor(), &st) != 0) return std::unexpected(last_error("fstat"));
     return static_cast<std::uint64_t>(st.st_size);
+}
+
+Result<std::uint64_t> block_size(const ExclusiveFile& file) {
+    struct stat st {};
+    if (::fstat(file.descriptor(), &st) != 0) return std::unexpected(last_error("fstat"));
+    return static_cast<std::uint64_t>(st.st_blksize);
 }
 
 Result<void> write_all_at(ExclusiveFile& file, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
@@ -301,8 +316,26 @@ bool exists_following_links(const std::filesystem::path& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+namespace {
+
+// renameat2 with RENAME_NOREPLACE; where the file system refuses the flag itself (EINVAL: FUSE
+// drives, older network file systems), a plain rename once the new name is seen free.
+int rename_without_replacing(int from_folder, const char* from, int to_folder, const char* to) {
+    if (::renameat2(from_folder, from, to_folder, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return -1;
+    struct stat st {};
+    if (::fstatat(to_folder, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    if (errno != ENOENT) return -1;
+    return ::renameat(from_folder, from, to_folder, to);
+}
+
+}  // namespace
+
 Result<void> rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
+    if (rename_without_replacing(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str()) != 0)
         return std::unexpected(last_error("renameat2", from.string()));
     return {};
 }
@@ -315,7 +348,7 @@ bool exists_following_links_at(int folder, const std::string& name) {
 Result<void> rename_no_replace_at(int folder, const std::string& from, const std::string& to, const std::string& path) {
     if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos)
         return std::unexpected(IoError::from_errno(EINVAL, "renameat2", path));
-    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) != 0)
+    if (rename_without_replacing(folder, from.c_str(), folder, to.c_str()) != 0)
         return std::unexpected(last_error("renameat2", path));
     return {};
 }
@@ -339,11 +372,21 @@ FileIdentity identity_of(const struct ::statx& sx) {
     return id;
 }
 
+std::uint32_t generation_of_descriptor(int fd) {
+    // The ioctl takes an int whatever its declared type says.
+    int generation = 0;
+    if (::ioctl(fd, FS_IOC_GETVERSION, &generation) != 0) return 0;
+    return static_cast<std::uint32_t>(generation);
+}
+
 Result<FileIdentity> identity_of_descriptor(int fd) {
     struct statx sx {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &sx) != 0)
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &sx) != 0)
         return std::unexpected(last_error("statx"));
-    return identity_of(sx);
+    FileIdentity id = identity_of(sx);
+    // Only files: a folder's identity is compared with what a listing's statx gave.
+    if (S_ISREG(sx.stx_mode)) id.generation = generation_of_descriptor(fd);
+    return id;
 }
 
 Result<FileIdentity> identity_of(const std::string& path) {

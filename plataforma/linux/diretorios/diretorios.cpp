@@ -363,6 +363,41 @@ Result<std::uint64_t> file_system_type_at(const Folder& at, const std::string& n
     return static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<decltype(sf.f_type)>>(sf.f_type));
 }
 
+namespace {
+
+// The regular file `name` of `at` opened for reading through a handle that opens nothing first,
+// so a device node or FIFO put in its place is never opened; -1 otherwise.
+int open_regular_for_reading(const Folder& at, const std::string& n) {
+    if (has_nul(n)) return -1;
+    const int handle = ::openat(at.fd(), n.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0) return -1;
+    struct stat st {};
+    const bool regular = ::fstat(handle, &st) == 0 && S_ISREG(st.st_mode);
+    const std::string by_handle = "/proc/self/fd/" + std::to_string(handle);
+    const int fd = regular ? ::open(by_handle.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
+    (void)::close(handle);
+    return fd;
+}
+
+}  // namespace
+
+std::uint32_t generation_at(const Folder& at, const std::string& n) {
+    const int fd = open_regular_for_reading(at, n);
+    if (fd < 0) return 0;
+    const std::uint32_t generation = generation_of_descriptor(fd);
+    (void)::close(fd);
+    return generation;
+}
+
+bool inline_data_at(const Folder& at, const std::string& n) {
+    const int fd = open_regular_for_reading(at, n);
+    if (fd < 0) return false;
+    int flags = 0;
+    const bool inline_data = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_INLINE_DATA_FL) != 0;
+    (void)::close(fd);
+    return inline_data;
+}
+
 Result<bool> has_shared_extents_at(const Folder& at, const std::string& n, std::string_view path) {
     const std::string named(path);
     if (has_nul(n)) return std::unexpected(nul_in_path("openat", named));

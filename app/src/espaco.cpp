@@ -33,9 +33,6 @@ constexpr std::size_t kSmallFileBytes = 700;
 constexpr std::uint64_t kSmallFileSlot = 1024;
 constexpr std::uint64_t kSmallFilePass = 9;
 constexpr std::chrono::milliseconds kProgressInterval{150};
-// Every so many bytes of a fill file, its writing to the device is started: a large cache would
-// otherwise hold a whole 1 GiB file until its flush, and the device would wait while it is made.
-constexpr std::uint64_t kWritebackStep = 32ull << 20;
 // Rounds of filling again what a full drive hands back once its files are on the device.
 constexpr int kTopUpRounds = 3;
 
@@ -124,7 +121,6 @@ private:
             auto file = plataforma::create_new_file_at(folder, name, join(path, name));
             if (!file) return disk_full(file.error()) ? FillEnd{} : FillEnd{FillEnd::Kind::Failed, file.error()};
             std::size_t block = kFillBuffer;
-            std::uint64_t handed_on = 0;  // bytes of this file whose writing to the device has begun
             for (std::uint64_t in_file = 0; in_file < kLargestFillFile;) {
                 if (cancel_.load()) return {FillEnd::Kind::Cancelled, {}};  // closed unflushed
                 const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(block, kLargestFillFile - in_file));
@@ -137,10 +133,6 @@ private:
                 result_.coberto += took;
                 in_file += took;
                 if (written) {
-                    if (in_file - handed_on >= kWritebackStep) {
-                        plataforma::start_writeback(*file, handed_on, in_file - handed_on);
-                        handed_on = in_file;
-                    }
                     report_progress();
                     continue;
                 }

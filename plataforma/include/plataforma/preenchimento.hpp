@@ -95,7 +95,6 @@ private:
     friend Result<NewFile> create_new_file_at(const Folder& at, const std::string& name, const std::string& path);
     friend Result<void> append_all(NewFile& file, std::span<const std::uint8_t> bytes, std::size_t& written);
     friend Result<void> flush_new_file(NewFile& file);
-    friend void start_writeback(NewFile& file, std::uint64_t offset, std::uint64_t length);
     NewFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
     int fd_ = -1;
     std::string name_;
@@ -110,10 +109,6 @@ private:
 [[nodiscard]] Result<void> append_all(NewFile& file, std::span<const std::uint8_t> bytes, std::size_t& written);
 // The file's data and size on the device.
 [[nodiscard]] Result<void> flush_new_file(NewFile& file);
-// Has the system start writing these bytes of the file to the device now, without waiting for
-// it: the device keeps busy while the next ones are made, and the flush later waits for less.
-// Only a hint: a refusal changes nothing.
-void start_writeback(NewFile& file, std::uint64_t offset, std::uint64_t length);
 
 // Whether nothing is found any more at `name` in `at`: true only when looking it up says it
 // does not exist, not when the lookup fails for another reason.

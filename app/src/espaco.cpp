@@ -3,6 +3,7 @@
 // made, and files the outcome.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "apagamento/idioma.hpp"
@@ -269,8 +270,9 @@ FreeSpaceResult free_space_wipe_task(std::shared_ptr<AppHandle> app, std::string
         const bool last = k + 1 == patterns.size();
         // The small files' folder is made while there is room for it; on a full drive it could
         // not be, and file systems that keep small files inside their own records take them then.
-        auto small = last ? plataforma::create_folder_at(*folder, "p", join(path, "p"))
-                          : plataforma::Result<Folder>(std::unexpected(IoError::from_errno(ENOENT)));
+        std::optional<Folder> small;
+        if (last)
+            if (auto p = plataforma::create_folder_at(*folder, "p", join(path, "p"))) small = std::move(*p);
         const FillEnd end = wipe.fill_pass(*root, *folder, path, k, patterns.size(), patterns[k], smallest);
         if (end.kind == FillEnd::Kind::Cancelled) {
             result.cancelado = true;

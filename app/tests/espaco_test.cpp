@@ -579,13 +579,17 @@ std::optional<std::uint64_t> number_in(const fs::path& file) {
 
 const std::string kNameMarker = "foto-apagada-nome-7e21";
 
+fs::path ext4_reserve_setting(const apoio::Montagem& drive) {
+    return "/sys/fs/ext4/" + fs::path(drive.device()).filename().string() + "/reserved_clusters";
+}
+
 // ext4 keeps clusters from every file, root's too; the wipe gives them up for its fill and puts
 // the value back on every way out. Its journal's copies of folder blocks go too, so neither the
 // deleted photos nor their names are left in the raw image.
 TEST_F(Command, AnExt4DriveGivesUpItsReserveForTheFillAndGetsItBack) {
     auto drive = apoio::Montagem::loop(dir.path(), 64, "mkfs.ext4 -q -F -b 4096");
     if (!drive.ready()) GTEST_SKIP() << drive.why();
-    const fs::path setting = "/sys/fs/ext4/" + fs::path(drive.device()).filename().string() + "/reserved_clusters";
+    const fs::path setting = ext4_reserve_setting(drive);
     const auto reserve = number_in(setting);
     if (!reserve || *reserve == 0) GTEST_SKIP() << "this kernel shows no ext4 reserve at " << setting;
     fill_and_delete(drive, kNameMarker);
@@ -615,7 +619,7 @@ TEST_F(Command, AnExt4DriveGivesUpItsReserveForTheFillAndGetsItBack) {
 TEST_F(Command, TheReserveIsPutBackWhenTheJobStopsFailsOrThrows) {
     auto drive = apoio::Montagem::loop(dir.path(), 32, "mkfs.ext4 -q -F -b 4096");
     if (!drive.ready()) GTEST_SKIP() << drive.why();
-    const fs::path setting = "/sys/fs/ext4/" + fs::path(drive.device()).filename().string() + "/reserved_clusters";
+    const fs::path setting = ext4_reserve_setting(drive);
     const auto reserve = number_in(setting);
     if (!reserve || *reserve == 0) GTEST_SKIP() << "this kernel shows no ext4 reserve at " << setting;
     std::atomic<int> writes{0};
@@ -671,7 +675,9 @@ TEST_F(Command, AnXfsDriveSaysWhatItKeptOutOfReach) {
     EXPECT_EQ(resblks(), before);
     const auto out_of_reach = r["fora_do_alcance"].get<std::uint64_t>();
     drive.unmount();
-    if (out_of_reach == 0) EXPECT_FALSE(drive.image_holds(kMarker)) << "a clean wipe left a deleted photo";
+    if (out_of_reach == 0) {
+        EXPECT_FALSE(drive.image_holds(kMarker)) << "a clean wipe left a deleted photo";
+    }
 }
 
 TEST_F(Command, WithoutAdministratorRightsADriveThatKeepsBlocksForRootIsNotWiped) {
@@ -708,7 +714,9 @@ TEST_F(Command, ADriveUnmountedDuringTheWipeKeepsNoFillFolder) {
     std::atomic<int> writes{0};
     plataforma::test_hooks::FillHooks hooks;
     hooks.before = [&](std::string_view call, std::string_view, std::span<const std::uint8_t>) {
-        if (call == "write" && ++writes == 3) EXPECT_TRUE(apoio::run_quietly("umount -l " + apoio::quoted(point)));
+        if (call == "write" && ++writes == 3) {
+            EXPECT_TRUE(apoio::run_quietly("umount -l " + apoio::quoted(point)));
+        }
         return 0;
     };
     plataforma::test_hooks::install_fill_hooks(&hooks);

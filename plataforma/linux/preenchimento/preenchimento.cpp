@@ -1,4 +1,5 @@
 #include "plataforma/preenchimento.hpp"
+#include "plataforma/sistema.hpp"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -218,15 +219,9 @@ bool write_number(const std::string& file, std::uint64_t value) {
 
 // ext4's sysfs folder is named after the kernel's name of the device ("sda1", "loop3", "dm-0").
 std::optional<std::string> ext4_setting(std::uint64_t device) {
-    char link[64];
-    std::snprintf(link, sizeof link, "/sys/dev/block/%u:%u", ::major(device), ::minor(device));
-    char target[4096];
-    const ssize_t n = ::readlink(link, target, sizeof target - 1);
-    if (n <= 0) return std::nullopt;
-    const std::string resolved(target, static_cast<std::size_t>(n));
-    const std::string name = resolved.substr(resolved.rfind('/') + 1);
-    if (name.empty()) return std::nullopt;
-    return "/sys/fs/ext4/" + name + "/reserved_clusters";
+    const auto block = block_device_by_number(live_system(), ::major(device), ::minor(device));
+    if (!block) return std::nullopt;
+    return "/sys/fs/ext4/" + block->name + "/reserved_clusters";
 }
 
 bool lower_ext4(HeldReserve& held, std::uint64_t device) {

@@ -514,6 +514,16 @@ DiskFacts disk_facts(const SystemView& view, const BlockDevice& disk) {
 
 namespace {
 
+// Each option of a comma-separated list ("rw,nosuid,relatime").
+template <typename F>
+void for_each_option(std::string_view options, F&& f) {
+    while (!options.empty()) {
+        const auto comma = options.find(',');
+        f(options.substr(0, comma));
+        options = comma == std::string_view::npos ? std::string_view() : options.substr(comma + 1);
+    }
+}
+
 // The mount(2) flag of one of a mount's own options; 0 for those it does not set.
 unsigned long mount_flag(std::string_view option) {
     static constexpr std::pair<std::string_view, unsigned long> flags[] = {
@@ -532,19 +542,12 @@ unsigned long mount_flag(std::string_view option) {
 Result<void> mount_again(const MountEntry& was, std::string_view device) {
     if (was.fs_type.starts_with("fuse")) return std::unexpected(IoError::from_errno(ENOTSUP, "mount", was.mount_point));
     unsigned long flags = 0;
-    for (std::string_view rest = was.mount_options; !rest.empty();) {
-        const auto comma = rest.find(',');
-        flags |= mount_flag(rest.substr(0, comma));
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    }
+    for_each_option(was.mount_options, [&](std::string_view option) { flags |= mount_flag(option); });
     // The file system's own options, less the read-only state that the mount's flags carry.
     std::string data;
-    for (std::string_view rest = was.options; !rest.empty();) {
-        const auto comma = rest.find(',');
-        const std::string_view option = rest.substr(0, comma);
+    for_each_option(was.options, [&](std::string_view option) {
         if (option != "rw" && option != "ro") data += (data.empty() ? "" : ",") + std::string(option);
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    }
+    });
     const std::string source(device);
     if (::mount(source.c_str(), was.mount_point.c_str(), was.fs_type.c_str(), flags, data.c_str()) != 0)
         return std::unexpected(last_error("mount", was.mount_point));

@@ -64,6 +64,10 @@ LanguageCode set_language(std::string_view requested);
 // In Arabic, the text wrapped in a left-to-right isolate; unchanged in every other language.
 [[nodiscard]] std::string isolate_bidi(std::string text);
 
+// In Arabic, the text wrapped in a first-strong isolate, for a value written in the language's own
+// words (a duration); unchanged in every other language.
+[[nodiscard]] std::string isolate_words(std::string text);
+
 // The text of an I/O error in the current language: a message of its own for every error people
 // meet, the system's words at most as a detail after it, never in brackets.
 [[nodiscard]] std::string io_error_message(const plataforma::IoError& error);

@@ -44,9 +44,9 @@ un-atalhos =
         [few] ⁨{ $qtd }⁩ اختصارات
        *[other] ⁨{ $qtd }⁩ اختصار
     }
-dur-h = ⁨{ $h }⁩ h ⁨{ $min }⁩ min
-dur-min = ⁨{ $min }⁩ min
-dur-s = ⁨{ $s }⁩ s
+dur-h = ⁨{ $h }⁩ ساعة و⁨{ $min }⁩ دقيقة
+dur-min = ⁨{ $min }⁩ دقيقة
+dur-s = ⁨{ $s }⁩ ثانية
 
 ## أنواع الأقراص وواجهات التوصيل (تبقى HD وSSD وSSD NVMe وSATA وUSB وNVMe كما هي)
 tipo-pendrive = ذاكرة USB

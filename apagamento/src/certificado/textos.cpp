@@ -117,7 +117,7 @@ std::string format_duration(double seconds) {
         text = localize(code, "dur-s", {{"s", static_cast<double>(s)}});
     else
         text = localize(code, "dur-min", {{"min", static_cast<double>(s / 60)}});
-    return isolate_bidi(std::move(text));
+    return isolate_words(std::move(text));
 }
 
 std::optional<std::string> header_row(std::string_view label_id, const std::optional<std::string>& value) {

@@ -254,6 +254,11 @@ std::string isolate_bidi(std::string text) {
     return "\u2066" + std::move(text) + "\u2069";
 }
 
+std::string isolate_words(std::string text) {
+    if (current_language() != "ar") return text;
+    return "\u2068" + std::move(text) + "\u2069";
+}
+
 std::string io_error_message(const plataforma::IoError& error) {
     using plataforma::ErrorKind;
     // Errors here carry errno values, never Windows codes, so only the kinds decide. A busy

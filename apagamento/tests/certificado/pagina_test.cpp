@@ -264,7 +264,7 @@ TEST(CertificatePage, ArabicIsolatesDatesDurationsSizesDriveAndPositions) {
     const DiskJob disk = teste::damaged_disk();
     const std::string disk_page = page_of(disk);
     EXPECT_TRUE(has(disk_page, "<td>" + format_duration(7265.25) + "</td>"));
-    EXPECT_TRUE(format_duration(7265.25).starts_with("\u2066"));
+    EXPECT_TRUE(format_duration(7265.25).starts_with("\u2068"));
     std::string positions;
     for (std::size_t i = 0; i < 30; ++i)
         positions += (i > 0 ? ", " : "") + format_count("ar", disk.resultado.posicoes_com_erro[i]);

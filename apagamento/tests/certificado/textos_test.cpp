@@ -84,8 +84,12 @@ TEST(Duration, OtherLanguagesAndArabicIsolation) {
         LanguageGuard lang("de");
         EXPECT_EQ(format_duration(3725), "1 Std. 02 Min.");
     }
+    // Arabic unit words, each number isolated and kept on its unit's line, the whole isolated by
+    // its first strong letter (a left-to-right isolate would put the words in the wrong order).
     LanguageGuard lang("ar");
-    EXPECT_EQ(format_duration(59.4), std::string(kLri) + localize("ar", "dur-s", {{"s", 59.0}}) + std::string(kPdi));
+    EXPECT_EQ(format_duration(59.4), "\u2068\u206859\u2069\u00a0ثانية\u2069");
+    EXPECT_EQ(format_duration(600), "\u2068\u206810\u2069\u00a0دقيقة\u2069");
+    EXPECT_EQ(format_duration(3725), "\u2068\u20681\u2069\u00a0ساعة و\u206802\u2069\u00a0دقيقة\u2069");
 }
 
 TEST(HeaderRow, NothingForAbsentOrBlankValues) {

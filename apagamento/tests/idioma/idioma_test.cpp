@@ -109,8 +109,10 @@ TEST_F(Idioma, IsolationOnlyInArabic) {
     set_language("ar");
     EXPECT_EQ(isolate_bidi(""), "\u2066\u2069");
     EXPECT_EQ(isolate_bidi("1,5 KB"), "\u2066" "1,5 KB" "\u2069");
+    EXPECT_EQ(isolate_words("\u0633"), "\u2068" "\u0633" "\u2069");
     set_language("ja");
     EXPECT_EQ(isolate_bidi(""), "");
+    EXPECT_EQ(isolate_words("1 h"), "1 h");
 }
 
 TEST_F(Idioma, IoErrorsBecomeMessagesByKindNeverByNumber) {

@@ -71,7 +71,9 @@ describe('uiDuration rounds halves up and drops seconds past a minute', () => {
 
   it('uses the language\'s own units and, in Arabic, both layers of isolation', () => {
     expect(inLanguage('de', () => uiDuration(3725))).toBe('1\u00a0Std. 02\u00a0Min.');
-    expect(inLanguage('ar', () => uiDuration(3725))).toBe(`${LRI}${FSI}1${PDI}\u00a0h ${FSI}02${PDI}\u00a0min${PDI}`);
+    // Arabic unit words: the whole isolated by its first strong letter, right to left.
+    expect(inLanguage('ar', () => uiDuration(3725))).toBe(`${FSI}${FSI}1${PDI}\u00a0ساعة و${FSI}02${PDI}\u00a0دقيقة${PDI}`);
+    expect(inLanguage('ar', () => uiDuration(42))).toBe(`${FSI}${FSI}42${PDI}\u00a0ثانية${PDI}`);
   });
 });
 

@@ -3,6 +3,7 @@ import { currentLanguage, languageOf } from './languages';
 import { uiCount, uiText } from './store';
 
 const LRI = '\u2066';
+const FSI = '\u2068';
 const PDI = '\u2069';
 
 /** A number never ends a line away from its unit ("Took 3 / h 12 min", "(2 / TB)"). */
@@ -59,5 +60,7 @@ export function uiDuration(seconds: number): string {
   } else {
     text = uiText('dur-s', { s: t });
   }
-  return uiIsolate(joinUnits(text));
+  // Arabic durations are Arabic words: isolated by their first strong letter, not left to right.
+  const joined = joinUnits(text);
+  return currentLanguage() === 'ar' ? FSI + joined + PDI : joined;
 }

@@ -22,6 +22,9 @@ const inShell = (
   });
 
 const LONG_MOUNT = '/media/ana/PENDRIVE-DA-ANA-COM-AS-FOTOS-DE-2024';
+// A long label, and a long mount point with no place to break.
+const ARCHIVE_LABEL = 'Arquivo morto da contabilidade de 2019 a 2024';
+const ARCHIVE_MOUNT = '/media/ana/ARQUIVO_MORTO_DA_CONTABILIDADE_DE_2019_A_2024';
 
 function volume(letra: string, ssd: boolean | null, over: Partial<VolumeInfo> = {}): VolumeInfo {
   return {
@@ -84,31 +87,57 @@ describe('the free-space screen inside the shell', () => {
       { admin: true },
     ));
 
-  it('names each drive as the file manager does and shows its mount point whole, at the smallest window', () =>
+  it.each([
+    { width: 1024, height: 560 },
+    { width: 1280, height: 800 },
+  ])('names each drive as the file manager does and shows its name and mount point whole, at %o', (viewport) =>
     inShell(
       'espaco',
       async (p) => {
         await sentTimes(p, 'ver_unidades', 1);
         const unlabelled = volume('/home', false, { total: 1_000_202_000_000 });
         const system = volume('/', false, { sistema: true });
-        await settle(p, 'ver_unidades', 0, { ok: [...DRIVES, unlabelled, system] });
+        const archive = volume(ARCHIVE_MOUNT, false, { rotulo: ARCHIVE_LABEL, sistema_de_arquivos: 'xfs' });
+        await settle(p, 'ver_unidades', 0, { ok: [...DRIVES, unlabelled, system, archive] });
         await p.waitForSelector('.disk');
         expect(await texts(p, '.disk-name')).toEqual([
-          'raiz', 'FOTOS', 'dados', `${uiSize(1_000_202_000_000)} ext4`, uiText('unidade-do-sistema'),
+          'raiz', 'FOTOS', 'dados', `${uiSize(1_000_202_000_000)} ext4`, uiText('unidade-do-sistema'), ARCHIVE_LABEL,
         ]);
-        expect(await texts(p, '.disk-sub.ponto')).toEqual(['/', LONG_MOUNT, '/srv', '/home', '/']);
-        // The long mount point is whole, wrapped inside its card, and so in the card's accessible name.
-        const card = p.locator('.disk >> nth=1');
-        const inside = await card.evaluate((c) => {
-          const line = c.querySelector('.disk-sub.ponto') as HTMLElement;
-          const [a, b] = [c.getBoundingClientRect(), line.getBoundingClientRect()];
-          return b.left >= a.left && b.right <= a.right && line.scrollWidth <= line.clientWidth;
+        expect(await texts(p, '.disk-sub.ponto')).toEqual(['/', LONG_MOUNT, '/srv', '/home', '/', ARCHIVE_MOUNT]);
+        // Long names and mount points wrap whole inside their card, each line clear of the next,
+        // and so are whole in the card's accessible name.
+        for (const nth of [1, 5]) {
+          const card = p.locator(`.disk >> nth=${nth}`);
+          const wrong = await card.evaluate((c) => {
+            const box = c.getBoundingClientRect();
+            const lines = [...c.querySelectorAll<HTMLElement>('.disk-name, .disk-name > bdi, .disk-sub')];
+            return lines.flatMap((line, i) => {
+              const r = line.getBoundingClientRect();
+              const next = lines.slice(i + 1).find((l) => !line.contains(l))?.getBoundingClientRect();
+              const out: string[] = [];
+              if (r.left < box.left || r.right > box.right) out.push('outside its card');
+              if (line.scrollWidth > line.clientWidth) out.push('cut');
+              if (next && next.top < r.bottom - 0.5) out.push('runs into the next line');
+              return out.map((what) => `${line.className || line.tagName} ${what}`);
+            });
+          });
+          expect(wrong, `card ${nth}`).toEqual([]);
+        }
+        expect(await p.locator('.disk >> nth=5').textContent()).toContain(ARCHIVE_LABEL);
+        expect(await p.locator('.disk >> nth=1').textContent()).toContain(LONG_MOUNT);
+
+        // The start button names the chosen drive by its whole mount point, wrapped inside the screen.
+        await p.click('.disk >> nth=5');
+        const button = p.locator('#comecar-espaco');
+        expect(await button.textContent()).toBe(uiText('esp-btn-limpar', { unidade: ARCHIVE_MOUNT }));
+        const fits = await button.evaluate((b) => {
+          const [r, line] = [b.getBoundingClientRect(), (b.parentElement as HTMLElement).getBoundingClientRect()];
+          return r.left >= line.left - 0.5 && r.right <= line.right + 0.5 && b.scrollWidth <= b.clientWidth;
         });
-        expect(inside).toBe(true);
-        expect(await card.textContent()).toContain(LONG_MOUNT);
+        expect(fits).toBe(true);
       },
       {},
-      { width: 1024, height: 560 },
+      viewport,
     ));
 
   it('follows the wipe\'s progress, and a fill folder that was never made is not given to the user to delete', () =>

@@ -37,7 +37,9 @@ describe.concurrent.each<LanguageCode>(['pt-BR', 'ar'])('in %s', (language) => {
           const bar = await p.locator('.disk >> nth=2').locator('.cap i').evaluate((i) => (i as HTMLElement).style.width);
           expect(parseFloat(bar)).toBeCloseTo(100 - (1_380_000_000_000 / 2_000_396_000_000) * 100, 3);
           const start = p.locator('#comecar-espaco');
-          expect(await start.textContent()).toBe(uiText('esp-btn-limpar', { unidade: uiIsolate('D:') }));
+          // The drive goes in a left-to-right part of its own, whole.
+          expect(await start.textContent()).toBe(uiText('esp-btn-limpar', { unidade: 'D:' }));
+          expect(await start.locator('bdi[dir="ltr"]').textContent()).toBe('D:');
           const line = (seconds: number) =>
             `${uiText('livres', { tamanho: uiSize(412_800_000_000) })} · ${uiText('esp-estimativa', { tempo: uiDuration(seconds) })}`;
           expect(await text(p, '.acoes .muted')).toBe(line(3_440));

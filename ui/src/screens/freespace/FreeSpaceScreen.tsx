@@ -23,9 +23,10 @@ import {
   ScreenFrame,
   ScreenHead,
   Spinner,
+  TextWithPath,
 } from '../../shared';
 import { DriveCard } from './DriveCard';
-import { defaultLetter, estimateSeconds, middleCut } from './freeSpaceView';
+import { defaultLetter, estimateSeconds } from './freeSpaceView';
 import { FreeSpaceProgressView } from './FreeSpaceProgressView';
 import { FreeSpaceResultView } from './FreeSpaceResultView';
 import { TrimCard, type TrimState } from './TrimCard';
@@ -39,9 +40,6 @@ const NO_TRIM: Trim = { estado: 'nada', letra: null };
 
 const isNeedsAdmin = (failure: unknown) =>
   typeof failure === 'object' && failure !== null && (failure as { erro?: unknown }).erro === 'precisa_admin';
-
-/** Characters of a drive name inside the start button, which must fit the smallest window. */
-const BUTTON_LETRA = 32;
 
 export function FreeSpaceScreen({ admin, onOcupado, onCertificado }: FreeSpaceScreenProps) {
   const [options] = useState(screenOptions);
@@ -145,8 +143,6 @@ export function FreeSpaceScreen({ admin, onOcupado, onCertificado }: FreeSpaceSc
       onNao={() => setConfirmOpen(false)}
     />
   );
-  // A button's label does not wrap: a long mount point in it is cut in its middle.
-  const buttonLetra = selected ? middleCut(selected.letra, BUTTON_LETRA, (t) => [...t].length) : '';
   const trimState: TrimState = selected && trim.letra === selected.letra ? trim.estado : 'nada';
   const letters = drives?.map((d) => d.letra) ?? [];
 
@@ -194,15 +190,15 @@ export function FreeSpaceScreen({ admin, onOcupado, onCertificado }: FreeSpaceSc
             </div>
           )}
           <div class="acoes" style={{ marginTop: '18px' }}>
+            {/* The mount point is shown whole: the label wraps where a long one does not fit. */}
             <button
               id="comecar-espaco"
               type="button"
-              class="btn btn-primary btn-lg"
-              title={buttonLetra === selected.letra ? undefined : uiText('esp-btn-limpar', { unidade })}
+              class="btn btn-primary btn-lg quebra"
               onClick={() => setConfirmOpen(true)}
             >
               <Icon icon="eraser" size={16} />
-              {uiText('esp-btn-limpar', { unidade: uiIsolate(buttonLetra) })}
+              <TextWithPath id="esp-btn-limpar" arg="unidade" path={selected.letra} />
             </button>
             <span class="muted small">
               {uiText('livres', { tamanho: uiSize(selected.livre) })}

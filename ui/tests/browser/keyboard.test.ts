@@ -175,15 +175,19 @@ const contrast = (a: Rgb, b: Rgb) => {
 
 /**
  * The focused control's ring as drawn, and the colour it is drawn on: the backgrounds of the
- * control's ancestors laid one over the other, as the browser paints them.
+ * ancestors of what draws it laid one over the other, as the browser paints them. A control
+ * given as [control, wrapper] has its ring drawn by that wrapper around it.
  */
-function ringOf(sel: string) {
+function ringOf(control: string | [string, string]) {
+  const [sel, drawer] = typeof control === 'string' ? [control, null] : control;
   const el = document.querySelector<HTMLElement>(sel);
   if (!el) throw new Error(`no ${sel}`);
   el.focus();
+  const drawn = drawer ? el.closest<HTMLElement>(drawer) : el;
+  if (!drawn) throw new Error(`no ${drawer} around ${sel}`);
   const parse = (c: string) => (c.match(/[\d.]+/g) ?? []).map(Number);
   const layers: number[][] = [];
-  for (let a = el.parentElement; a; a = a.parentElement) {
+  for (let a = drawn.parentElement; a; a = a.parentElement) {
     const c = parse(getComputedStyle(a).backgroundColor);
     if ((c[3] ?? 1) > 0) layers.push(c);
     if ((c[3] ?? 1) === 1) break;
@@ -192,7 +196,7 @@ function ringOf(sel: string) {
   for (const [r = 0, g = 0, b = 0, alpha = 1] of layers.reverse()) {
     under = [r * alpha + under[0]! * (1 - alpha), g * alpha + under[1]! * (1 - alpha), b * alpha + under[2]! * (1 - alpha)];
   }
-  const s = getComputedStyle(el);
+  const s = getComputedStyle(drawn);
   const ring = s.outlineStyle === 'solid' && parseFloat(s.outlineWidth) >= 2 ? parse(s.outlineColor) : null;
   return { visible: el.matches(':focus-visible'), ring, alpha: ring?.[3] ?? 1, under };
 }
@@ -213,37 +217,51 @@ function pairOf([of, part]: [string, 'background' | 'inset']) {
 }
 
 describe.each(['light', 'dark'] as const)('in the %s theme', (colorScheme) => {
-  const CONTROLS: Record<string, string[]> = {
-    '?tela=espaco': ['#comecar-espaco', '.disk[aria-checked="true"]', '.disk[aria-checked="false"]', '.opt[aria-checked="true"]', '.toggle', '.nav-b.on', '.tb-btn'],
+  const CONTROLS: Record<string, Array<string | [string, string]>> = {
+    '?tela=espaco': [
+      '#comecar-espaco', '.disk[aria-checked="true"]', '.disk[aria-checked="false"]', '.opt[aria-checked="true"]', '.toggle',
+      '.nav-b.on', '.tb-btn', ['.tb-lang select', '.tb-lang'],
+    ],
     '?tela=disco&admin': ['#comecar-disco', '.drow[aria-selected="true"]', '.dpanel .options:not(.tres) .opt', '.dpanel .consent', '.cab .btn-outline'],
     '?tela=disco&admin&confirmar': ['.modal .btn-ghost', '.modal .dialogo-x'],
   };
 
   it.each(Object.entries(CONTROLS))('%s: every control focused by the keyboard shows a ring of 3:1 against what it is drawn on', (query, controls) =>
     page.run(query, { colorScheme }, async ({ page: p }) => {
-      await p.waitForSelector(controls[0]!);
+      await p.waitForSelector(controls[0] as string);
       await p.keyboard.press('Shift'); // the keyboard was used last: a focus from here on is shown
       for (const sel of controls) {
         const { visible, ring, alpha, under } = await p.evaluate(ringOf, sel);
         expect({ sel, visible, ring: ring !== null, alpha }).toEqual({ sel, visible: true, ring: true, alpha: 1 });
-        expect(contrast(ring!.slice(0, 3) as Rgb, under as Rgb), sel).toBeGreaterThanOrEqual(3);
+        expect(contrast(ring!.slice(0, 3) as Rgb, under as Rgb), String(sel)).toBeGreaterThanOrEqual(3);
       }
     }),
   );
 
-  it('the switch off and the usage bar stand out 3:1 from their card, and the bar fill from its track', () =>
+  it('the switch, off and on, and the usage bar stand out 3:1 from their card, the knob from its track, and the bar fill from its track', () =>
     page.run('?tela=espaco', { colorScheme }, async ({ page: p }) => {
       await p.waitForSelector('.disk .cap i');
       expect(await p.locator('.toggle.on').count()).toBe(0);
-      const pairs: Array<[string, [string, 'background' | 'inset']]> = [
+      const check = async (pairs: Array<[string, [string, 'background' | 'inset']]>) => {
+        for (const [name, pair] of pairs) {
+          const { own, under } = await p.evaluate(pairOf, pair);
+          expect(contrast(own as Rgb, under as Rgb), name).toBeGreaterThanOrEqual(3);
+        }
+      };
+      await check([
         ['switch track', ['.toggle', 'background']],
+        ['switch knob', ['.toggle i', 'background']],
         ['usage bar edge', ['.disk .cap', 'inset']],
         ['usage bar fill', ['.disk .cap i', 'background']],
-      ];
-      for (const [name, pair] of pairs) {
-        const { own, under } = await p.evaluate(pairOf, pair);
-        expect(contrast(own as Rgb, under as Rgb), name).toBeGreaterThanOrEqual(3);
-      }
+      ]);
+      await p.click('.toggle');
+      await p.waitForSelector('.toggle.on:not([disabled])');
+      // Colours are read once the switch's own transitions have ended.
+      await p.waitForFunction(() => document.querySelector('.toggle')?.getAnimations({ subtree: true }).length === 0);
+      await check([
+        ['switch track on', ['.toggle.on', 'background']],
+        ['switch knob on', ['.toggle.on i', 'background']],
+      ]);
     }),
   );
 });

@@ -1,6 +1,6 @@
 // Small controls the screens share.
 import type { ComponentChildren } from 'preact';
-import { useEffect, useRef } from 'preact/hooks';
+import { useLayoutEffect, useRef } from 'preact/hooks';
 import { uiText } from '../i18n';
 import type { EraseMethod } from '../bridge/types';
 import { Icon } from './Icon';
@@ -119,10 +119,11 @@ export function ErrorBox({ text, children }: { text: string; children?: Componen
 /**
  * A ref for an element that answers what the user just did (an error, a summary): each time
  * `shown` changes it is scrolled into sight within its scrolling area, if it is not there already.
+ * Before the first paint, so it is never drawn, or looked for, below a short window's edge.
  */
 export function useRevealed<T extends HTMLElement = HTMLDivElement>(shown: unknown) {
   const ref = useRef<T>(null);
-  useEffect(() => {
+  useLayoutEffect(() => {
     ref.current?.scrollIntoView?.({ block: 'nearest' });
   }, [shown]);
   return ref;

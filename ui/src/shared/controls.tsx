@@ -15,8 +15,9 @@ export function PathText({ text }: { text: string }) {
 const SLOT = '\uE000';
 
 /**
- * A message with a path in it, for a line whose style changes case (an eyebrow): the path goes
- * in a part of its own that keeps its case, since "/media/ana/Fotos" is not "/MEDIA/ANA/FOTOS".
+ * A message with a path in it: the path goes in a left-to-right part of its own, whole, that
+ * keeps its case where the line's style changes it (an eyebrow), since "/media/ana/Fotos" is not
+ * "/MEDIA/ANA/FOTOS".
  */
 export function TextWithPath({ id, arg, path }: { id: string; arg: string; path: string }) {
   const [before = '', after = ''] = uiText(id, { [arg]: SLOT }).split(SLOT);

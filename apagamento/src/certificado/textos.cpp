@@ -24,8 +24,21 @@ bool has_content(std::string_view text) {
     return false;
 }
 
+std::string join_units(std::string_view text) {
+    static constexpr std::string_view kPdi = "\u2069";
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool after_number = i > 0 && ((text[i - 1] >= '0' && text[i - 1] <= '9') ||
+                                            (i >= kPdi.size() && text.substr(i - kPdi.size(), kPdi.size()) == kPdi));
+        if (text[i] == ' ' && after_number) out += "\u00a0";
+        else out += text[i];
+    }
+    return out;
+}
+
 std::string size_text(std::uint64_t bytes) {
-    std::string text = format_size(bytes);
+    std::string text = join_units(format_size(bytes));
     return bytes >= 1000 ? isolate_bidi(std::move(text)) : text;
 }
 
@@ -117,7 +130,7 @@ std::string format_duration(double seconds) {
         text = localize(code, "dur-s", {{"s", static_cast<double>(s)}});
     else
         text = localize(code, "dur-min", {{"min", static_cast<double>(s / 60)}});
-    return isolate_words(std::move(text));
+    return isolate_words(join_units(text));
 }
 
 std::optional<std::string> header_row(std::string_view label_id, const std::optional<std::string>& value) {

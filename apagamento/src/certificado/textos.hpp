@@ -13,6 +13,10 @@ namespace apagamento::certificado_textos {
 // `format_size`, isolated from 1000 bytes on (smaller amounts are a plain message).
 [[nodiscard]] std::string size_text(std::uint64_t bytes);
 
+// The text with a no-break space after each number (or isolated value) that a space follows,
+// so that a number never ends a line away from its unit.
+[[nodiscard]] std::string join_units(std::string_view text);
+
 // `format_count` in the current language.
 [[nodiscard]] std::string count_text(std::uint64_t n);
 

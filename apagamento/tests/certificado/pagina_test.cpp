@@ -140,8 +140,7 @@ TEST(CertificatePage, FreeSpaceOutOfReachAndNoSmallFiles) {
     space.pequenos = 0;
     const std::string page = page_of(FreeSpaceJob{space});
     EXPECT_TRUE(has(page, "<section class=\"res pend\">"));
-    EXPECT_TRUE(has(page, "<p class=\"aviso\">" + html_escape(format_size(20480)) +
-                              " que o sistema de arquivos guarda para si não puderam ser sobrescritos"))
+    EXPECT_TRUE(has(page, "<p class=\"aviso\">20,5\u00a0KB que o sistema de arquivos guarda para si não puderam ser sobrescritos"))
         << page;
     EXPECT_FALSE(has(page, "Arquivos pequenos"));
     space.fora_do_alcance = 0;
@@ -257,8 +256,9 @@ TEST(CertificatePage, ArabicIsolatesDatesDurationsSizesDriveAndPositions) {
     space.coberto = 999;
     const std::string space_page = page_of(FreeSpaceJob{space});
     EXPECT_TRUE(has(space_page, "<td>" + isolated("/media/ana/PEN") + "</td>"));
-    EXPECT_TRUE(has(space_page, "<td>" + isolated(format_size(space.livre)) + "</td>"));
-    EXPECT_TRUE(has(space_page, "<td>" + html_escape(format_size(999)) + "</td>"));  // below 1000: not isolated
+    // A number keeps its unit on its line: a no-break space after the digits or the isolate.
+    EXPECT_TRUE(has(space_page, "<td>" + isolated("15.7\u00a0GB") + "</td>"));
+    EXPECT_TRUE(has(space_page, "<td>\u2068999\u2069\u00a0بايت</td>"));  // below 1000: not isolated
     EXPECT_TRUE(has(space_page, isolated("14/11/2023 19:13")));
 
     const DiskJob disk = teste::damaged_disk();

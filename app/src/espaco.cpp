@@ -3,7 +3,11 @@
 // made, and files the outcome.
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "apagamento/idioma.hpp"
@@ -34,6 +38,8 @@ constexpr std::size_t kSmallFileBytes = 700;
 constexpr std::uint64_t kSmallFileSlot = 1024;
 constexpr std::uint64_t kSmallFilePass = 9;
 constexpr std::chrono::milliseconds kProgressInterval{150};
+// Bytes of a fill file whose writing to the device is started at a time.
+constexpr std::uint64_t kWritebackStep = 8ull << 20;
 // Rounds of filling again what a full drive hands back once its files are on the device.
 constexpr int kTopUpRounds = 3;
 
@@ -61,6 +67,71 @@ std::string join(const std::string& folder, const std::string& name) {
 struct FillEnd {
     enum class Kind { Full, Cancelled, Failed } kind = Kind::Full;
     std::optional<IoError> error;
+};
+
+// Starts the writing of a fill file's bytes to the device as they are written, a step at a
+// time, from a thread of its own: the device keeps busy while the next bytes are made, the fill
+// never waits for it to take them, and the flush at the end of the file finds little left to
+// do. Left to the system, a whole file would wait in the cache for its flush while the device
+// idled.
+class WriteBehind {
+public:
+    WriteBehind() : thread_([this](std::stop_token stop) { run(stop); }) {}
+    WriteBehind(const WriteBehind&) = delete;
+    WriteBehind& operator=(const WriteBehind&) = delete;
+
+    // Follows `file` from its first byte, or nothing. Returns once the thread no longer uses the
+    // file it followed before, which may then be flushed or closed.
+    void follow(const plataforma::NewFile* file) {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [&] { return !busy_; });
+        file_ = file;
+        written_ = started_ = 0;
+    }
+    // The followed file's first `bytes` are written.
+    void written(std::uint64_t bytes) {
+        std::lock_guard lock(mutex_);
+        written_ = bytes;
+        if (written_ - started_ >= kWritebackStep) wake_.notify_one();
+    }
+
+private:
+    void run(std::stop_token stop) {
+        std::unique_lock lock(mutex_);
+        while (wake_.wait(lock, stop, [&] { return file_ && written_ - started_ >= kWritebackStep; })) {
+            // One step per call, so that follow() never waits long for the thread to let go.
+            const plataforma::NewFile& file = *file_;
+            const std::uint64_t from = started_;
+            busy_ = true;
+            lock.unlock();
+            plataforma::start_writeback(file, from, kWritebackStep);
+            lock.lock();
+            busy_ = false;
+            started_ = from + kWritebackStep;
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::condition_variable idle_;
+    const plataforma::NewFile* file_ = nullptr;
+    std::uint64_t written_ = 0;
+    std::uint64_t started_ = 0;  // bytes whose writing was started
+    bool busy_ = false;
+    std::jthread thread_;  // last: stopped and joined before the rest goes
+};
+
+// While it lives, `behind` follows `file`.
+class Following {
+public:
+    Following(WriteBehind& behind, const plataforma::NewFile& file) : behind_(behind) { behind_.follow(&file); }
+    ~Following() { behind_.follow(nullptr); }
+    Following(const Following&) = delete;
+    Following& operator=(const Following&) = delete;
+
+private:
+    WriteBehind& behind_;
 };
 
 // One job's state across its passes.
@@ -121,6 +192,7 @@ private:
             const std::string name = counter_name(n) + ".vl";
             auto file = plataforma::create_new_file_at(folder, name, join(path, name));
             if (!file) return disk_full(file.error()) ? FillEnd{} : FillEnd{FillEnd::Kind::Failed, file.error()};
+            std::optional<Following> following(std::in_place, behind_, *file);  // let go before the file
             std::size_t block = kFillBuffer;
             for (std::uint64_t in_file = 0; in_file < kLargestFillFile;) {
                 if (cancel_.load()) return {FillEnd::Kind::Cancelled, {}};  // closed unflushed
@@ -134,6 +206,7 @@ private:
                 result_.coberto += took;
                 in_file += took;
                 if (written) {
+                    behind_.written(in_file);
                     report_progress();
                     continue;
                 }
@@ -144,11 +217,13 @@ private:
                     block /= 2;
                     continue;
                 }
+                following.reset();
                 (void)plataforma::flush_new_file(*file);  // what it wrote stays written either way
                 ++n;
                 return {};
             }
-            // One flush per file sends it to the device at its sequential speed.
+            // One flush per file: what the writing behind has not yet sent, and the file's size.
+            following.reset();
             if (auto flushed = plataforma::flush_new_file(*file); !flushed && !disk_full(flushed.error()))
                 return {FillEnd::Kind::Failed, flushed.error()};
         }
@@ -176,6 +251,7 @@ private:
     Clock::time_point last_report_{};
     SpaceProgress progress_;
     std::vector<std::uint8_t> buffer_;
+    WriteBehind behind_;  // after all it may use
 };
 
 // The smallest block a fill tries: 4096 bytes, or the drive's allocation unit where that is

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <regex>
 #include <set>
 
@@ -40,7 +41,9 @@ bool is_fill_folder(std::string_view name) { return name.starts_with("Velmora-li
 
 // A drive with `capacity` bytes of room for fill files, emptied whenever the fill folder is
 // made again. Fill files' writes and flushes never reach the tmpfs; small files are written
-// for real. `fault` is asked first; any answer but 0 is the call's answer.
+// for real. `fault` is asked first; any answer but 0 is the call's answer. Writeback hints come
+// from the job's other thread: they are counted apart from the calls, and one for a fill file
+// of this pass whose flush has begun is late (the file may be closed by then).
 struct SimulatedDrive {
     std::uint64_t capacity = 0;
     bool keep_bytes = true;
@@ -54,13 +57,29 @@ struct SimulatedDrive {
     std::vector<std::vector<std::uint8_t>> passes;    // the bytes fill files took, pass by pass
     std::vector<std::size_t> first_pass_writes;       // sizes of every write tried in the first pass
     std::map<std::string, std::vector<std::uint8_t>> small;  // small files' bytes by name
+    std::set<std::string> flushed;                    // fill files of this pass whose flush has begun
+    int hints = 0, late_hints = 0;
+    struct Lock {  // a new one in every copy
+        Lock() = default;
+        Lock(const Lock&) {}
+        Lock& operator=(const Lock&) { return *this; }
+        std::mutex m;
+    } lock;
 
     int operator()(std::string_view call, std::string_view name, std::span<const std::uint8_t> bytes) {
+        std::lock_guard held(lock.m);
+        if (call == "writeback") {
+            ++hints;
+            if (flushed.contains(std::string(name))) ++late_hints;
+            return kPretend;
+        }
+        if (call == "fsync") flushed.insert(std::string(name));
         if (fault)
             if (const int e = fault(call, name, bytes)) return e;
         if (call != "write") calls.push_back(std::string(call) + " " + std::string(name));
         if (call == "mkdirat" && is_fill_folder(name)) {
             room = capacity;
+            flushed.clear();
             passes.emplace_back();
         }
         if (!name.ends_with(".vl")) {
@@ -94,6 +113,7 @@ protected:
         plataforma::test_hooks::install_fill_hooks(&fill_hooks_);
     }
     void TearDown() override {
+        EXPECT_EQ(drive.late_hints, 0) << "a fill file's writing was started after its flush began";
         plataforma::test_hooks::install_fill_hooks(nullptr);
         plataforma::test_hooks::install_file_hooks(nullptr);
     }

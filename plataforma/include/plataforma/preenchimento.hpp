@@ -95,6 +95,7 @@ private:
     friend Result<NewFile> create_new_file_at(const Folder& at, const std::string& name, const std::string& path);
     friend Result<void> append_all(NewFile& file, std::span<const std::uint8_t> bytes, std::size_t& written);
     friend Result<void> flush_new_file(NewFile& file);
+    friend void start_writeback(const NewFile& file, std::uint64_t offset, std::uint64_t length);
     NewFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
     int fd_ = -1;
     std::string name_;
@@ -109,16 +110,22 @@ private:
 [[nodiscard]] Result<void> append_all(NewFile& file, std::span<const std::uint8_t> bytes, std::size_t& written);
 // The file's data and size on the device.
 [[nodiscard]] Result<void> flush_new_file(NewFile& file);
+// Has the system start writing these bytes of the file to the device, without waiting for the
+// device. Safe from another thread while the file is written, not while it is flushed or
+// closed. Only a hint: a refusal changes nothing, and the flush still says whether it is all
+// on the device.
+void start_writeback(const NewFile& file, std::uint64_t offset, std::uint64_t length);
 
 // Whether nothing is found any more at `name` in `at`: true only when looking it up says it
 // does not exist, not when the lookup fails for another reason.
 [[nodiscard]] bool entry_absent(const Folder& at, const std::string& name);
 
 // Fault injection for tests: the installed hook is asked before "mkdirat", "openat" (of a new
-// file), "write" (once per append_all, with the bytes) and "fsync", with the entry's name, and
-// returns 0 to let the call run, an errno for the call to fail with, or (for "write" and
-// "fsync") kPretend for the call to succeed without touching the device. `space`, when set,
-// answers space_of in place of the file system.
+// file), "write" (once per append_all, with the bytes), "fsync" and "writeback" (from whatever
+// thread starts it), with the entry's name, and returns 0 to let the call run, an errno for the
+// call to fail with, or (for "write" and "fsync") kPretend for the call to succeed without
+// touching the device; any answer but 0 skips a "writeback". `space`, when set, answers
+// space_of in place of the file system.
 namespace test_hooks {
 inline constexpr int kPretend = -1;
 struct FillHooks {

@@ -182,6 +182,11 @@ Result<void> flush_new_file(NewFile& file) {
     return {};
 }
 
+void start_writeback(const NewFile& file, std::uint64_t offset, std::uint64_t length) {
+    if (injected("writeback", file.name_) != 0) return;
+    (void)::sync_file_range(file.fd_, static_cast<off64_t>(offset), static_cast<off64_t>(length), SYNC_FILE_RANGE_WRITE);
+}
+
 bool entry_absent(const Folder& at, const std::string& name) {
     struct statx sx {};
     return ::statx(at.fd(), name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &sx) != 0 && errno == ENOENT;

@@ -88,6 +88,7 @@ TEST(Preenchimento, NewFilesTakeEveryByteAndHooksStandInForTheDevice) {
         std::size_t took = 0;
         ASSERT_TRUE(append_all(*file, std::span(bytes).first(1 << 20), took));
         EXPECT_EQ(took, 1u << 20);
+        start_writeback(*file, 0, 1 << 20);  // the bytes already on their way stay as they were
         ASSERT_TRUE(append_all(*file, std::span(bytes).subspan(1 << 20), took));
         ASSERT_TRUE(flush_new_file(*file));
     }
@@ -110,9 +111,10 @@ TEST(Preenchimento, NewFilesTakeEveryByteAndHooksStandInForTheDevice) {
     ASSERT_FALSE(quota);
     EXPECT_EQ(quota.error().os_code(), EDQUOT);
     EXPECT_NE(quota.error().kind(), ErrorKind::StorageFull);  // a quota is not a full disk
+    start_writeback(*file, 0, 10);
     EXPECT_EQ(flush_new_file(*file).error().os_code(), EIO);
     EXPECT_EQ(asked, (std::vector<std::string>{"openat 00002.vl 0", "write 00002.vl 10", "write 00002.vl 20",
-                                               "fsync 00002.vl 0"}));
+                                               "writeback 00002.vl 0", "fsync 00002.vl 0"}));
     EXPECT_EQ(fs::file_size(dir.path() / "nova/00002.vl"), 0u);
 }
 

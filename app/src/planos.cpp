@@ -246,7 +246,8 @@ void plan_command(Call& call, PlanKind kind, std::move_only_function<ErasePlan()
         std::move(job), [estado, kind, responder = call.responder](JobOutcome<ErasePlan> outcome) {
             if (!outcome) return responder.reject_text(outcome.error());
             auto stored = store_current_plan(*estado, kind, std::move(*outcome));
-            responder.answer(serialize_plan_answer(PlanAnswer{stored.number, stored.plan, std::move(stored.em_ssd)}));
+            const PlanAnswer answer{stored.number, stored.plan, std::move(stored.em_ssd)};
+            responder.answer_streamed([&answer](const Responder::Put& put) { write_plan_answer(answer, put); });
         });
 }
 

@@ -70,14 +70,50 @@ void join(std::string& base, std::string_view name) {
     base += name;
 }
 
+// A folder's names, sorted, in one text: each name followed by a NUL (no name holds one), so
+// a folder of a million entries costs its names' bytes, not a string apiece.
+struct Names {
+    std::string text;
+    std::size_t next = 0;  // where the next name to walk begins
+
+    [[nodiscard]] bool done() const { return next >= text.size(); }
+    // The next name, and the walk moves past it.
+    std::string_view take() {
+        const std::size_t end = text.find('\0', next);
+        const std::string_view name(text.data() + next, end - next);
+        next = end + 1;
+        return name;
+    }
+    [[nodiscard]] bool holds(std::string_view name) const {
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\0', at);
+            if (std::string_view(text).substr(at, end - at) == name) return true;
+            at = end + 1;
+        }
+        return false;
+    }
+};
+
+Names sorted_names(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());  // byte order: "B.txt" before "a.txt", "a" before "a.txt"
+    std::size_t bytes = 0;
+    for (const std::string& n : names) bytes += n.size() + 1;
+    Names joined;
+    joined.text.reserve(bytes);
+    for (const std::string& n : names) {
+        joined.text += n;
+        joined.text += '\0';
+    }
+    return joined;
+}
+
 // A folder being walked. Its path and canonical form are prefixes of the walk's buffers.
 struct Frame {
     Folder folder;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     plataforma::FileIdentity identity;
-    std::vector<std::string> names;
-    std::size_t next = 0;
+    Names names;
     std::size_t path_length = 0;
     std::size_t canonical_length = 0;
     WriteReach reach = WriteReach::InPlace;  // of the file system the folder lies on
@@ -144,7 +180,7 @@ private:
     // one chosen folder no item comes twice (links and mounts are not entered), so its
     // entries need checking only against chosen items that lie below it.
     std::set<std::string> chosen_met_;  // ordered: what lies below a folder is one range
-    std::unordered_map<std::string, std::vector<std::string>> listed_;
+    std::unordered_map<std::string, Names> listed_;
     bool chosen_inside_ = false;  // an earlier chosen item lies inside the folder being walked
     // Chosen paths that lead to no item, by comparison form.
     std::unordered_set<std::string> seen_forms_;
@@ -153,6 +189,7 @@ private:
     std::vector<Frame> stack_;
     std::string path_;       // the item in work as met; each frame's path is a prefix
     std::string canonical_;  // its canonical form; each frame's canonical form is a prefix
+    std::string name_;       // the entry in work, in its folder
 };
 
 PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn* probe)
@@ -246,8 +283,7 @@ bool PlanWalk::already_met(const std::string& canonical) const {
     const std::size_t slash = canonical.rfind('/');
     if (slash == std::string::npos || slash + 1 == canonical.size()) return false;
     const auto folder = listed_.find(canonical.substr(0, std::max<std::size_t>(slash, 1)));
-    return folder != listed_.end() &&
-           std::binary_search(folder->second.begin(), folder->second.end(), canonical.substr(slash + 1));
+    return folder != listed_.end() && folder->second.holds(std::string_view(canonical).substr(slash + 1));
 }
 
 // Whether the entry in the buffers is an item chosen (and met) before this walk.
@@ -293,11 +329,12 @@ bool PlanWalk::refuse_by_other_names(const std::string& path, const Located& at)
 
 // The identity the erase will check an item by.
 plataforma::FileIdentity PlanWalk::recorded(const EntryInfo& info) {
-    if (const auto known = layered_.find(info.device); known == layered_.end()) {
+    auto known = layered_.find(info.device);
+    if (known == layered_.end()) {
         const plataforma::MountEntry* mount = mount_of(info.device);
-        layered_.emplace(info.device, mount && mount->fs_type == "overlay");
+        known = layered_.emplace(info.device, mount && mount->fs_type == "overlay").first;
     }
-    if (layered_[info.device]) return {info.device, info.inode};
+    if (known->second) return {info.device, info.inode};
     return info.identity();
 }
 
@@ -411,26 +448,26 @@ void PlanWalk::file_item(const Folder& folder, const std::string& name, const st
 void PlanWalk::enter(Folder folder, const EntryInfo& info) {
     auto names = plataforma::list_folder(folder);
     if (!names) return refuse_error(path_, names.error());
-    std::sort(names->begin(), names->end());  // byte order: "B.txt" before "a.txt", "a" before "a.txt"
     // A folder on its parent's file system needs no question; the walk never enters a mount.
     const WriteReach reach = !stack_.empty() && stack_.back().device == info.device
                                  ? stack_.back().reach
                                  : reach_of(info.device, [&folder] { return plataforma::file_system_type(folder); });
     if (stack_.size() >= kOpenFolders) stack_[stack_.size() - kOpenFolders].folder.close();
-    stack_.push_back(Frame{std::move(folder), info.device, info.inode, recorded(info), std::move(*names), 0, path_.size(),
-                           canonical_.size(), reach});
+    stack_.push_back(Frame{std::move(folder), info.device, info.inode, recorded(info), sorted_names(std::move(*names)),
+                           path_.size(), canonical_.size(), reach});
 }
 
 void PlanWalk::run() {
     while (!stack_.empty()) {
-        if (stack_.back().next < stack_.back().names.size()) step();
+        if (!stack_.back().names.done()) step();
         else leave();
     }
 }
 
 void PlanWalk::step() {
     Frame& top = stack_.back();
-    const std::string& name = top.names[top.next++];
+    name_.assign(top.names.take());
+    const std::string& name = name_;
     path_.resize(top.path_length);
     join(path_, name);
     canonical_.resize(top.canonical_length);
@@ -468,11 +505,12 @@ void PlanWalk::leave() {
     }
     // The folder moved while its descendants were walked: what is left in it was listed but
     // cannot be reached, so it is refused rather than silently dropped.
-    for (; parent.next < parent.names.size(); ++parent.next) {
+    while (!parent.names.done()) {
+        const std::string_view name = parent.names.take();
         path_.resize(parent.path_length);
-        join(path_, parent.names[parent.next]);
+        join(path_, name);
         canonical_.resize(parent.canonical_length);
-        join(canonical_, parent.names[parent.next]);
+        join(canonical_, name);
         if (!met_by_earlier_choice()) refuse(path_, RefusalReason::no_access(io_error_message(reopened.error())));
     }
 }

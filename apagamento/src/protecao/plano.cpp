@@ -186,6 +186,8 @@ private:
     std::unordered_set<std::string> seen_forms_;
     // How each file system met takes an overwrite, by device: one statfs per file system.
     std::unordered_map<std::uint64_t, WriteReach> reach_by_device_;
+    // File systems (by device) already asked whether they keep data in inodes at all.
+    std::unordered_set<std::uint64_t> inline_asked_;
     std::vector<Frame> stack_;
     std::string path_;       // the item in work as met; each frame's path is a prefix
     std::string canonical_;  // its canonical form; each frame's canonical form is a prefix
@@ -452,6 +454,10 @@ void PlanWalk::enter(Folder folder, const EntryInfo& info) {
     const WriteReach reach = !stack_.empty() && stack_.back().device == info.device
                                  ? stack_.back().reach
                                  : reach_of(info.device, [&folder] { return plataforma::file_system_type(folder); });
+    // An ext4 that says it keeps no data in inodes spares opening every small file on it to ask.
+    if (inline_possible_[info.device] && inline_asked_.insert(info.device).second)
+        if (const auto feature = plataforma::ext4_inline_data_feature(folder); feature && !*feature)
+            inline_possible_[info.device] = false;
     if (stack_.size() >= kOpenFolders) stack_[stack_.size() - kOpenFolders].folder.close();
     stack_.push_back(Frame{std::move(folder), info.device, info.inode, recorded(info), sorted_names(std::move(*names)),
                            path_.size(), canonical_.size(), reach});

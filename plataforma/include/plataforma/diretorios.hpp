@@ -142,6 +142,11 @@ private:
 // FS_INLINE_DATA_FL), where an overwrite goes through the journal, not in place.
 [[nodiscard]] bool inline_data_at(const Folder& at, const std::string& name);
 
+// Whether the ext4 file system that holds the open folder may keep a file's data inside its
+// inode at all (its inline_data feature), as the file system itself tells (Linux 6.18 and
+// later, no privilege needed). An error where it cannot tell: then each small file is asked.
+[[nodiscard]] Result<bool> ext4_inline_data_feature(const Folder& folder);
+
 // Whether any extent of the regular file `name` of `at` is shared with another file (a
 // reflinked copy or a snapshot: FIEMAP_EXTENT_SHARED). Opened read-only without following a
 // link; anything but a regular file fails as InvalidInput. `path` is what an error names.

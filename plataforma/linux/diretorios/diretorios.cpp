@@ -398,6 +398,22 @@ bool inline_data_at(const Folder& at, const std::string& n) {
     return inline_data;
 }
 
+Result<bool> ext4_inline_data_feature(const Folder& folder) {
+    // struct ext4_tune_sb_params of <linux/ext4.h>, which older headers lack: 232 bytes, the
+    // superblock's compatible, incompatible and read-only feature words (native order) at
+    // bytes 64, 68 and 72.
+    constexpr std::size_t kParams = 232;
+    constexpr std::size_t kIncompatAt = 68;
+    constexpr std::uint32_t kInlineData = 0x8000;
+    constexpr unsigned long kGetTuneSbParam = _IOR('f', 45, unsigned char[kParams]);
+    static_assert(kGetTuneSbParam == 0x80E8662D);
+    alignas(8) unsigned char params[kParams] = {};
+    if (::ioctl(folder.fd(), kGetTuneSbParam, params) != 0) return std::unexpected(last_error("ioctl"));
+    std::uint32_t incompat = 0;
+    std::memcpy(&incompat, params + kIncompatAt, sizeof incompat);
+    return (incompat & kInlineData) != 0;
+}
+
 Result<bool> has_shared_extents_at(const Folder& at, const std::string& n, std::string_view path) {
     const std::string named(path);
     if (has_nul(n)) return std::unexpected(nul_in_path("openat", named));

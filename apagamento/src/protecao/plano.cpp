@@ -5,9 +5,14 @@
 // depth and no path length makes it fail; only the recorded paths grow.
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <sys/sysmacros.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -77,6 +82,7 @@ struct Names {
     std::size_t next = 0;  // where the next name to walk begins
 
     [[nodiscard]] bool done() const { return next >= text.size(); }
+    [[nodiscard]] std::size_t count() const { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0')); }
     // The next name, and the walk moves past it.
     std::string_view take() {
         const std::size_t end = text.find('\0', next);
@@ -126,6 +132,13 @@ struct Located {
     plataforma::Result<std::string> canonical;
 };
 
+// What one walker found below one entry of a chosen folder, to be joined in the entries' order.
+struct Part {
+    ErasePlan plan;
+    std::vector<std::pair<std::string, Names>> listed;
+    bool walked = false;
+};
+
 class PlanWalk {
 public:
     // Without a probe, a file's probe comes from the walk's own read of its entry.
@@ -134,6 +147,13 @@ public:
     ErasePlan take() { return std::move(plan_); }
 
 private:
+    // A walker for other threads: the same rules, list and caches, a plan of its own.
+    struct Helper {};
+    PlanWalk(const PlanWalk& main, Helper);
+    void run_chosen_folder();
+    void run_in_parts();
+    void walk_part(Frame& base, Part& part);
+    void join_part(Part& part);
     void refuse(std::string_view path, RefusalReason reason);
     void refuse_protected(std::string_view path, ProtectionKind kind);
     void refuse_error(std::string_view path, const plataforma::IoError& error);
@@ -193,6 +213,11 @@ private:
     std::string canonical_;  // its canonical form; each frame's canonical form is a prefix
     std::string name_;       // the entry in work, in its folder
 };
+
+PlanWalk::PlanWalk(const PlanWalk& main, Helper)
+    : list_(main.list_), mounts_(main.mounts_), inline_possible_(main.inline_possible_), layered_(main.layered_),
+      protected_ids_(main.protected_ids_), probe_(main.probe_), chosen_met_(main.chosen_met_),
+      chosen_inside_(main.chosen_inside_), reach_by_device_(main.reach_by_device_), inline_asked_(main.inline_asked_) {}
 
 PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn* probe)
     : mounts_(plataforma::read_mounts(plataforma::live_system())), probe_(probe) {
@@ -385,7 +410,135 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
     const auto first_below = chosen_met_.lower_bound(below);
     chosen_inside_ = first_below != chosen_met_.end() && first_below->starts_with(below);
     enter(std::move(*folder), info);
-    run();
+    run_chosen_folder();
+}
+
+// A chosen folder's entries are walked each on its own, several at a time, and what each found is
+// joined in the entries' order: the plan comes out as one walker would make it. A caller's probe
+// is asked on the caller's thread only, so a walk with one goes alone.
+void PlanWalk::run_chosen_folder() {
+    if (probe_ || stack_.size() != 1 || stack_.back().names.count() < 2 || std::thread::hardware_concurrency() < 2)
+        return run();
+    run_in_parts();
+    leave();
+}
+
+void PlanWalk::run_in_parts() {
+    Frame& top = stack_.back();
+    std::vector<std::string> names;
+    while (!top.names.done()) names.emplace_back(top.names.take());
+    std::vector<Part> parts(names.size());
+    std::vector<char> ready(names.size(), 0);
+    std::size_t joined = 0;
+    bool failed = false;
+    std::exception_ptr failure;
+    std::mutex lock;
+    std::condition_variable progress;
+    // Helpers run at most this many entries ahead of the joining, so what waits to be joined
+    // stays small beside the plan.
+    const std::size_t window = 16;
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        try {
+            PlanWalk helper(*this, Helper{});
+            for (std::size_t i = next++; i < parts.size(); i = next++) {
+                {
+                    std::unique_lock held(lock);
+                    progress.wait(held, [&] { return failed || i < joined + window; });
+                    if (failed) return;
+                }
+                // Each helper reads through a descriptor of its own: a deep walk may close and
+                // reopen the ones it holds. Without one, the entry is walked by the joiner.
+                if (auto base = plataforma::duplicate_folder(top.folder)) {
+                    Frame frame{std::move(*base), top.device,       top.inode,          top.identity,
+                                {names[i] + '\0'},  top.path_length, top.canonical_length, top.reach};
+                    helper.path_.assign(path_, 0, top.path_length);
+                    helper.canonical_.assign(canonical_, 0, top.canonical_length);
+                    helper.walk_part(frame, parts[i]);
+                }
+                const std::lock_guard held(lock);
+                ready[i] = 1;
+                progress.notify_all();
+            }
+        } catch (...) {
+            const std::lock_guard held(lock);
+            if (!failure) failure = std::current_exception();
+            failed = true;
+            progress.notify_all();
+        }
+    };
+    const unsigned helpers = std::min<unsigned>(std::thread::hardware_concurrency(), 4);
+    std::vector<std::jthread> pool;
+    for (unsigned t = 0; t < helpers; ++t) pool.emplace_back(work);
+    try {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            {
+                std::unique_lock held(lock);
+                progress.wait(held, [&] { return failed || ready[i]; });
+                if (failed) break;
+            }
+            if (!parts[i].walked) {
+                // The folder's own descriptor, lent for this one name; its names stay recorded whole.
+                PlanWalk helper(*this, Helper{});
+                helper.path_.assign(path_, 0, top.path_length);
+                helper.canonical_.assign(canonical_, 0, top.canonical_length);
+                Names all = std::exchange(top.names, Names{names[i] + '\0'});
+                helper.walk_part(top, parts[i]);
+                top.names = std::move(all);
+            }
+            join_part(parts[i]);
+            const std::lock_guard held(lock);
+            joined = i + 1;
+            progress.notify_all();
+        }
+    } catch (...) {
+        const std::lock_guard held(lock);
+        if (!failure) failure = std::current_exception();
+        failed = true;
+        progress.notify_all();
+    }
+    pool.clear();
+    if (failure) std::rethrow_exception(failure);
+    path_.resize(top.path_length);
+    canonical_.resize(top.canonical_length);
+}
+
+// Walks the names of `base` as the walk would from there, into `part`; `base` itself is left
+// for the caller (it is not this walker's folder to remove).
+void PlanWalk::walk_part(Frame& base, Part& part) {
+    stack_.push_back(std::move(base));
+    for (;;) {
+        if (!stack_.back().names.done()) step();
+        else if (stack_.size() > 1) leave();
+        else break;
+    }
+    base = std::move(stack_.back());
+    stack_.clear();
+    part.plan = std::exchange(plan_, ErasePlan{});
+    for (auto& entry : listed_) part.listed.emplace_back(entry.first, std::move(entry.second));
+    listed_.clear();
+    part.walked = true;
+}
+
+template <class T>
+void append_moved(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from = {};
+}
+
+void PlanWalk::join_part(Part& part) {
+    ErasePlan& p = part.plan;
+    append_moved(plan_.itens, p.itens);
+    append_moved(plan_.pastas, p.pastas);
+    append_moved(plan_.atalhos, p.atalhos);
+    append_moved(plan_.recusados, p.recusados);
+    append_moved(plan_.identities.itens, p.identities.itens);
+    append_moved(plan_.identities.pastas, p.identities.pastas);
+    append_moved(plan_.identities.atalhos, p.identities.atalhos);
+    plan_.bytes = saturating_add(plan_.bytes, p.bytes);
+    plan_.limpar_espaco_depois = plan_.limpar_espaco_depois || p.limpar_espaco_depois;
+    for (auto& [folder, names] : part.listed) listed_.emplace(std::move(folder), std::move(names));
+    part = Part{};
 }
 
 void PlanWalk::add_shortcut(std::string path, const EntryInfo& info) {

@@ -55,6 +55,11 @@ std::size_t utf8_sequence(std::string_view s, std::size_t i) {
 
 bool valid_utf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        // Runs of ASCII, most of any path, need no decoding.
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const Piece piece = piece_at(s, i);
         if (!piece.well_formed) return false;
         i += piece.length;
@@ -252,6 +257,7 @@ Writer& Writer::f64(double v) {
 Writer& Writer::raw(std::string_view json) {
     before_value();
     out_ += json;
+    spill_if_full();
     return *this;
 }
 

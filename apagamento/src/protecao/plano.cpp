@@ -431,6 +431,7 @@ void PlanWalk::run_in_parts() {
     std::vector<char> ready(names.size(), 0);
     std::size_t joined = 0;
     bool failed = false;
+    bool stop = false;  // the joiner walks the rest alone
     std::exception_ptr failure;
     std::mutex lock;
     std::condition_variable progress;
@@ -444,8 +445,8 @@ void PlanWalk::run_in_parts() {
             for (std::size_t i = next++; i < parts.size(); i = next++) {
                 {
                     std::unique_lock held(lock);
-                    progress.wait(held, [&] { return failed || i < joined + window; });
-                    if (failed) return;
+                    progress.wait(held, [&] { return failed || stop || i < joined + window; });
+                    if (failed || stop) return;
                 }
                 // Each helper reads through a descriptor of its own: a deep walk may close and
                 // reopen the ones it holds. Without one, the entry is walked by the joiner.
@@ -472,13 +473,22 @@ void PlanWalk::run_in_parts() {
     for (unsigned t = 0; t < helpers; ++t) pool.emplace_back(work);
     try {
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            {
+            if (!stop) {
                 std::unique_lock held(lock);
                 progress.wait(held, [&] { return failed || ready[i]; });
                 if (failed) break;
             }
             if (!parts[i].walked) {
-                // The folder's own descriptor, lent for this one name; its names stay recorded whole.
+                // No descriptor to spare: the helpers end, and the folder's own descriptor is lent
+                // for each name left; its names stay recorded whole.
+                if (!stop) {
+                    {
+                        const std::lock_guard held(lock);
+                        stop = true;
+                        progress.notify_all();
+                    }
+                    pool.clear();
+                }
                 PlanWalk helper(*this, Helper{});
                 helper.path_.assign(path_, 0, top.path_length);
                 helper.canonical_.assign(canonical_, 0, top.canonical_length);

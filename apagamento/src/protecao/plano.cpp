@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <set>
 #include <thread>
 #include <sys/sysmacros.h>
@@ -152,7 +153,8 @@ private:
     PlanWalk(const PlanWalk& main, Helper);
     void run_chosen_folder();
     void run_in_parts();
-    void walk_part(Frame& base, Part& part);
+    void make_room_for_files(const Folder& folder);
+    void walk_part(Frame& base, const std::string& path, const std::string& canonical, Part& part);
     void join_part(Part& part);
     void refuse(std::string_view path, RefusalReason reason);
     void refuse_protected(std::string_view path, ProtectionKind kind);
@@ -423,99 +425,129 @@ void PlanWalk::run_chosen_folder() {
     leave();
 }
 
+// The hand-over between the helpers and the joiner of one chosen folder's parts.
+class PartsSchedule {
+public:
+    explicit PartsSchedule(std::size_t parts) : ready_(parts, 0) {}
+
+    // A helper may walk part `i` once the joiner is near enough; false when it must end.
+    bool may_walk(std::size_t i) {
+        std::unique_lock held(lock_);
+        progress_.wait(held, [&] { return failed_ || stopped_ || i < joined_ + kAhead; });
+        return !failed_ && !stopped_;
+    }
+    void walked(std::size_t i) { change([&] { ready_[i] = 1; }); }
+    // The joiner waits for part `i`; false when a helper failed.
+    bool wait_for(std::size_t i) {
+        std::unique_lock held(lock_);
+        progress_.wait(held, [&] { return failed_ || ready_[i]; });
+        return !failed_;
+    }
+    void joined(std::size_t count) { change([&] { joined_ = count; }); }
+    void stop() { change([&] { stopped_ = true; }); }
+    [[nodiscard]] bool stopped() const { return stopped_; }  // set by the joiner alone
+    // Ends every waiter; the first failure is the one rethrown.
+    void fail(std::exception_ptr failure) {
+        change([&] {
+            if (!failure_) failure_ = std::move(failure);
+            failed_ = true;
+        });
+    }
+    [[nodiscard]] std::exception_ptr failure() const { return failure_; }
+
+private:
+    // Helpers run at most this many parts ahead of the joining, so what waits to be joined stays
+    // small beside the plan.
+    static constexpr std::size_t kAhead = 16;
+    template <class F>
+    void change(F f) {
+        const std::lock_guard held(lock_);
+        f();
+        progress_.notify_all();
+    }
+    std::mutex lock_;
+    std::condition_variable progress_;
+    std::vector<char> ready_;
+    std::size_t joined_ = 0;
+    bool failed_ = false;
+    bool stopped_ = false;
+    std::exception_ptr failure_;
+};
+
+// Fresh memory is dear (every page is faulted in one at a time, and on some virtual machines
+// that costs more than reading the entry): the lists of files are given room once, as much as
+// the file system has files, instead of being copied each time they double. Room not written
+// is only address space.
+void PlanWalk::make_room_for_files(const Folder& folder) {
+    constexpr std::uint64_t kAtMost = std::uint64_t{1} << 22;
+    const auto files = plataforma::files_in_use(folder);
+    if (!files || *files == 0) return;
+    const std::size_t room = plan_.itens.size() + static_cast<std::size_t>(std::min(*files, kAtMost));
+    try {
+        plan_.itens.reserve(room);
+        plan_.identities.itens.reserve(room);
+    } catch (const std::bad_alloc&) {
+        // Where address space is not lent beyond memory, the lists grow as they fill.
+    }
+}
+
 void PlanWalk::run_in_parts() {
     Frame& top = stack_.back();
+    make_room_for_files(top.folder);
     std::vector<std::string> names;
     while (!top.names.done()) names.emplace_back(top.names.take());
     std::vector<Part> parts(names.size());
-    std::vector<char> ready(names.size(), 0);
-    std::size_t joined = 0;
-    bool failed = false;
-    bool stop = false;  // the joiner walks the rest alone
-    std::exception_ptr failure;
-    std::mutex lock;
-    std::condition_variable progress;
-    // Helpers run at most this many entries ahead of the joining, so what waits to be joined
-    // stays small beside the plan.
-    const std::size_t window = 16;
+    PartsSchedule schedule(parts.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         try {
             PlanWalk helper(*this, Helper{});
-            for (std::size_t i = next++; i < parts.size(); i = next++) {
-                {
-                    std::unique_lock held(lock);
-                    progress.wait(held, [&] { return failed || stop || i < joined + window; });
-                    if (failed || stop) return;
-                }
+            for (std::size_t i = next++; i < parts.size() && schedule.may_walk(i); i = next++) {
                 // Each helper reads through a descriptor of its own: a deep walk may close and
-                // reopen the ones it holds. Without one, the entry is walked by the joiner.
+                // reopen the ones it holds. Without one, the part is left to the joiner.
                 if (auto base = plataforma::duplicate_folder(top.folder)) {
                     Frame frame{std::move(*base), top.device,       top.inode,          top.identity,
                                 {names[i] + '\0'},  top.path_length, top.canonical_length, top.reach};
-                    helper.path_.assign(path_, 0, top.path_length);
-                    helper.canonical_.assign(canonical_, 0, top.canonical_length);
-                    helper.walk_part(frame, parts[i]);
+                    helper.walk_part(frame, path_, canonical_, parts[i]);
                 }
-                const std::lock_guard held(lock);
-                ready[i] = 1;
-                progress.notify_all();
+                schedule.walked(i);
             }
         } catch (...) {
-            const std::lock_guard held(lock);
-            if (!failure) failure = std::current_exception();
-            failed = true;
-            progress.notify_all();
+            schedule.fail(std::current_exception());
         }
     };
-    const unsigned helpers = std::min<unsigned>(std::thread::hardware_concurrency(), 4);
     std::vector<std::jthread> pool;
-    for (unsigned t = 0; t < helpers; ++t) pool.emplace_back(work);
+    for (unsigned t = std::min(std::thread::hardware_concurrency(), 4u); t > 0; --t) pool.emplace_back(work);
     try {
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (!stop) {
-                std::unique_lock held(lock);
-                progress.wait(held, [&] { return failed || ready[i]; });
-                if (failed) break;
-            }
+            if (!schedule.stopped() && !schedule.wait_for(i)) break;
             if (!parts[i].walked) {
                 // No descriptor to spare: the helpers end, and the folder's own descriptor is lent
-                // for each name left; its names stay recorded whole.
-                if (!stop) {
-                    {
-                        const std::lock_guard held(lock);
-                        stop = true;
-                        progress.notify_all();
-                    }
+                // for each part left; its names stay recorded whole.
+                if (!schedule.stopped()) {
+                    schedule.stop();
                     pool.clear();
                 }
-                PlanWalk helper(*this, Helper{});
-                helper.path_.assign(path_, 0, top.path_length);
-                helper.canonical_.assign(canonical_, 0, top.canonical_length);
                 Names all = std::exchange(top.names, Names{names[i] + '\0'});
-                helper.walk_part(top, parts[i]);
+                PlanWalk(*this, Helper{}).walk_part(top, path_, canonical_, parts[i]);
                 top.names = std::move(all);
             }
             join_part(parts[i]);
-            const std::lock_guard held(lock);
-            joined = i + 1;
-            progress.notify_all();
+            schedule.joined(i + 1);
         }
     } catch (...) {
-        const std::lock_guard held(lock);
-        if (!failure) failure = std::current_exception();
-        failed = true;
-        progress.notify_all();
+        schedule.fail(std::current_exception());
     }
     pool.clear();
-    if (failure) std::rethrow_exception(failure);
-    path_.resize(top.path_length);
-    canonical_.resize(top.canonical_length);
+    if (schedule.failure()) std::rethrow_exception(schedule.failure());
 }
 
 // Walks the names of `base` as the walk would from there, into `part`; `base` itself is left
-// for the caller (it is not this walker's folder to remove).
-void PlanWalk::walk_part(Frame& base, Part& part) {
+// for the caller (it is not this walker's folder to remove). `path` and `canonical` begin with
+// the folder's path and canonical form.
+void PlanWalk::walk_part(Frame& base, const std::string& path, const std::string& canonical, Part& part) {
+    path_.assign(path, 0, base.path_length);
+    canonical_.assign(canonical, 0, base.canonical_length);
     stack_.push_back(std::move(base));
     for (;;) {
         if (!stack_.back().names.done()) step();

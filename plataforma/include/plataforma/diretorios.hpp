@@ -130,6 +130,9 @@ private:
 
 // The type of the file system that holds the open folder (statfs's f_type, a magic number).
 [[nodiscard]] Result<std::uint64_t> file_system_type(const Folder& folder);
+// How many files (inodes) the file system that holds the open folder has in use; 0 where it
+// does not count them (btrfs).
+[[nodiscard]] Result<std::uint64_t> files_in_use(const Folder& folder);
 // The same for the entry `name` of `at`, read without following a final link.
 [[nodiscard]] Result<std::uint64_t> file_system_type_at(const Folder& at, const std::string& name);
 

@@ -349,6 +349,13 @@ Result<std::uint64_t> file_system_type(const Folder& folder) {
     return static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<decltype(sf.f_type)>>(sf.f_type));
 }
 
+Result<std::uint64_t> files_in_use(const Folder& folder) {
+    struct statfs sf {};
+    if (folder.fd() == AT_FDCWD ? ::statfs(".", &sf) != 0 : ::fstatfs(folder.fd(), &sf) != 0)
+        return std::unexpected(last_error("fstatfs"));
+    return sf.f_files > sf.f_ffree ? static_cast<std::uint64_t>(sf.f_files - sf.f_ffree) : 0;
+}
+
 Result<std::uint64_t> file_system_type_at(const Folder& at, const std::string& n) {
     if (has_nul(n)) return std::unexpected(nul_in_path("openat", n));
     // O_PATH opens nothing for reading, so no device or FIFO is touched; statfs then asks the

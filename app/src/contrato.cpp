@@ -12,7 +12,18 @@ namespace json = apagamento::json;
 
 // ---- the call ------------------------------------------------------------------------------
 
-Responder::Responder(Sink sink) : slot_(std::make_shared<Slot>()) { slot_->sink = std::move(sink); }
+Responder::Responder(Sink sink, StreamSink stream) : slot_(std::make_shared<Slot>()) {
+    slot_->sink = std::move(sink);
+    slot_->stream = std::move(stream);
+}
+
+void Responder::answer_streamed(const AnswerWriter& write) const {
+    if (slot_->done.exchange(true)) return;
+    if (slot_->stream) return slot_->stream(write);
+    std::string json;
+    write([&json](std::string_view piece) { json += piece; });
+    if (slot_->sink) slot_->sink({Settlement::Kind::Answer, std::move(json)});
+}
 
 void Responder::settle(Settlement s) const {
     if (slot_->done.exchange(true)) return;
@@ -284,14 +295,20 @@ void reject_with(const Responder& responder, CommandError error) {
 }
 
 std::string serialize_plan_answer(PlanAnswer answer) {
-    json::Writer w;
+    std::string text;
+    write_plan_answer(answer, [&text](std::string_view piece) { text += piece; });
+    return text;
+}
+
+void write_plan_answer(const PlanAnswer& answer, const Responder::Put& put) {
+    json::Writer w(put);
     w.begin_object().field("id", answer.id).key("plano");
     if (answer.plano) apagamento::write_plan(w, *answer.plano);
     else w.null();
     w.key("em_ssd").begin_array();
     for (const auto& drive : answer.em_ssd) w.string(drive);
     w.end_array().end_object();
-    return std::move(w).finish();
+    w.flush();
 }
 
 void write_metodo_field(json::Writer& w, apagamento::EraseMethod metodo) {

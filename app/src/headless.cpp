@@ -27,6 +27,14 @@ public:
         out_ << line << '\n';
         out_.flush();
     }
+    // One line whose middle is written piece by piece, never held whole.
+    void write_streamed(std::string_view start, const Responder::AnswerWriter& middle) {
+        const std::lock_guard lock(out_mutex_);
+        out_ << start;
+        middle([this](std::string_view piece) { out_.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
+        out_ << "}\n";
+        out_.flush();
+    }
 
     void call_started() {
         const std::lock_guard lock(pending_mutex_);
@@ -106,11 +114,16 @@ void HeadlessShell::handle_line(const std::string& line) {
 
     auto handle = handle_;
     handle->call_started();
-    Responder responder([handle, id](Settlement s) {
-        handle->write("{\"id\": " + id + (s.kind == Settlement::Kind::Answer ? ", \"answer\": " : ", \"rejection\": ") +
-                      s.json + "}");
-        handle->call_settled();
-    });
+    Responder responder(
+        [handle, id](Settlement s) {
+            handle->write("{\"id\": " + id +
+                          (s.kind == Settlement::Kind::Answer ? ", \"answer\": " : ", \"rejection\": ") + s.json + "}");
+            handle->call_settled();
+        },
+        [handle, id](const Responder::AnswerWriter& write) {
+            handle->write_streamed("{\"id\": " + id + ", \"answer\": ", write);
+            handle->call_settled();
+        });
     const std::string command = request["cmd"].get<std::string>();
     const bool handled = handler_ && handler_(Call{command, std::move(arguments), responder, handle_});
     if (!handled) responder.reject_text(command_not_found_text(command));

@@ -206,11 +206,14 @@ ErasePlan recycle_bin_listing_task() { return apagamento::build_plan(trash_entri
 std::vector<std::string> drives_on_ssd(const ErasePlan& plan, const std::vector<apagamento::VolumeInfo>& volumes) {
     std::vector<std::string> drives;
     std::string working;
+    std::string joined;
     for (const auto& item : plan.itens) {
-        std::string path = item.caminho;
+        // Absolute paths, nearly all of a big plan, are looked at where they lie.
+        std::string_view path = item.caminho;
         if (!path.starts_with('/')) {
             if (working.empty()) working = plataforma::working_folder().value_or("/");
-            path = join(working, path);
+            joined = join(working, path);
+            path = joined;
         }
         const apagamento::VolumeInfo* best = nullptr;
         for (const auto& v : volumes) {
@@ -246,7 +249,8 @@ void plan_command(Call& call, PlanKind kind, std::move_only_function<ErasePlan()
         std::move(job), [estado, kind, responder = call.responder](JobOutcome<ErasePlan> outcome) {
             if (!outcome) return responder.reject_text(outcome.error());
             auto stored = store_current_plan(*estado, kind, std::move(*outcome));
-            responder.answer(serialize_plan_answer(PlanAnswer{stored.number, stored.plan, std::move(stored.em_ssd)}));
+            const PlanAnswer answer{stored.number, stored.plan, std::move(stored.em_ssd)};
+            responder.answer_streamed([&answer](const Responder::Put& put) { write_plan_answer(answer, put); });
         });
 }
 

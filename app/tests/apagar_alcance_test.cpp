@@ -496,24 +496,29 @@ TEST_F(EraseReach, FilesOnAFuseDriveAreErased) {
 }
 
 // Where old contents stay in the ext4 journal (data=journal) or the data lives in the inode
-// (inline_data), the plan says so.
+// (inline_data), the plan says so, for a file chosen itself or found in a chosen folder; an
+// ext4 without either plans the same small file certain.
 TEST_F(EraseReach, JournalledDataIsPlannedUncertain) {
     struct Case {
         const char* what;
         const char* mkfs;
         const char* options;
+        bool uncertain;
     };
-    for (const Case c : {Case{"data=journal", "mkfs.ext4 -q -F", "data=journal"},
-                         Case{"inline_data", "mkfs.ext4 -q -F -O inline_data", ""}}) {
+    for (const Case c : {Case{"data=journal", "mkfs.ext4 -q -F", "data=journal", true},
+                         Case{"inline_data", "mkfs.ext4 -q -F -O inline_data", "", true},
+                         Case{"neither", "mkfs.ext4 -q -F -O ^inline_data", "", false}}) {
         SCOPED_TRACE(c.what);
         disk.reset();
         disk = std::make_unique<apoio::Montagem>(apoio::Montagem::loop(place.path(), 32, c.mkfs, c.options));
         if (!disk->ready()) GTEST_SKIP() << disk->why();
         write_file(*disk / "a/pequeno", "dados que ficam no inode");
-        const auto s = answer_of(application, "planejar", Json{{"caminhos", {*disk / "a/pequeno"}}});
-        const auto plan = Json::parse(s.json)["plano"];
-        ASSERT_EQ(plan["itens"].size(), 1u) << plan;
-        EXPECT_EQ(plan["itens"][0]["incerto"], true) << plan;
+        for (const std::string& chosen : {*disk / "a/pequeno", *disk / "a"}) {
+            const auto s = answer_of(application, "planejar", Json{{"caminhos", {chosen}}});
+            const auto plan = Json::parse(s.json)["plano"];
+            ASSERT_EQ(plan["itens"].size(), 1u) << plan;
+            EXPECT_EQ(plan["itens"][0]["incerto"], c.uncertain) << plan;
+        }
     }
 }
 

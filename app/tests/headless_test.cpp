@@ -102,6 +102,27 @@ TEST(Headless, RequestsAnswersRejectionsAndEventsOneLineEach) {
     EXPECT_TRUE((*settlement(lines, 8))["rejection"].get<std::string>().starts_with("invalid request"));
 }
 
+TEST(Headless, APlanAnswerWrittenAsItIsMadeIsTheWholePlanOnOneLine) {
+    LanguageScope language;
+    StarterScope starter;
+    TempDir dir;
+    // Enough files that the answer leaves in several pieces.
+    for (int i = 0; i < 3000; ++i) write_file(dir / ("arvore/d" + std::to_string(i % 7) + "/f" + std::to_string(i)), "x");
+    const std::string tree = dir / "arvore";
+    std::istringstream in("{\"id\": 5, \"cmd\": \"planejar\", \"args\": {\"caminhos\": [\"" + tree + "\"]}}\n");
+    std::ostringstream out;
+    app::HeadlessShell shell(in, out);
+    ASSERT_EQ(app::run_app(shell, {"velmora-headless"}), 0);
+
+    const std::string plan = apagamento::plan_to_json(app::protected_locations_task({tree}));
+    ASSERT_GT(plan.size(), 3u * 64 * 1024);
+    const std::string start = "{\"id\": 5, \"answer\": {\"id\":1,\"plano\":" + plan + ",\"em_ssd\":[";
+    const std::string text = out.str();
+    EXPECT_TRUE(text.starts_with(start)) << text.substr(0, 200);
+    EXPECT_TRUE(text.ends_with("]}}\n"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+}
+
 TEST(Headless, TheProgramSpeaksTheSameLinesAndEndsWithZero) {
     TempDir dir;
     write_file(dir / "alvo/um.txt", std::string(10000, 'u'));

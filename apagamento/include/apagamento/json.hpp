@@ -6,6 +6,7 @@
 // ill-formed piece replaced by U+FFFD, so what is written is always valid JSON.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,13 @@ namespace apagamento::json {
 
 class Writer {
 public:
+    // Where a writer that never holds the whole text puts each piece, in order.
+    using Spill = std::function<void(std::string_view piece)>;
+
+    Writer() = default;
+    // Hands what is written to `spill` in pieces of some tens of KiB, and the rest at flush().
+    explicit Writer(Spill spill) : spill_(std::move(spill)) {}
+
     Writer& begin_object();
     Writer& end_object();
     Writer& begin_array();
@@ -47,9 +55,13 @@ public:
 
     [[nodiscard]] std::string finish() &&;
     [[nodiscard]] const std::string& text() const { return out_; }
+    // Hands what is still held to the spill (nothing without one).
+    void flush();
 
 private:
     void before_value();
+    void spill_if_full();
+    Spill spill_;
     std::string out_;
     std::vector<bool> first_;  // per open container: no value written yet
     bool after_key_ = false;
@@ -70,6 +82,8 @@ void append_utf8(std::string& out, char32_t code_point);
 
 // A JSON text literal (with its quotes) for valid UTF-8 input.
 [[nodiscard]] std::string quote(std::string_view s);
+// The same, appended to `out`.
+void append_quoted(std::string& out, std::string_view s);
 
 // The shortest text that reads back as the same double: plain notation with at least one
 // decimal for 1e-5 <= |x| < 1e16, otherwise mantissa, 'e', sign and exponent; null when not finite.

@@ -169,7 +169,9 @@ using FileProbeAtFn = std::function<plataforma::Result<FileProbe>(
                                    const std::vector<ProtectedEntry>& protected_list, const FileProbeAtFn& probe);
 // The same plan with each file's probe taken from the walk's own read of its entry
 // (probe_from_attributes): one lookup per entry, as `du` makes. What probe_file_at would
-// answer, read at the same moment as the size and kind the plan records.
+// answer, read at the same moment as the size and kind the plan records. The entries of a
+// chosen folder are walked by a few threads at once and joined in their order: the plan is the
+// one a single walker makes.
 [[nodiscard]] ErasePlan build_plan(const std::vector<std::string>& chosen,
                                    const std::vector<ProtectedEntry>& protected_list);
 

@@ -55,6 +55,11 @@ std::size_t utf8_sequence(std::string_view s, std::size_t i) {
 
 bool valid_utf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        // Runs of ASCII, most of any path, need no decoding.
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const Piece piece = piece_at(s, i);
         if (!piece.well_formed) return false;
         i += piece.length;
@@ -92,12 +97,14 @@ void append_utf8(std::string& out, char32_t c) {
     }
 }
 
-std::string quote(std::string_view s) {
-    std::string out;
-    out.reserve(s.size() + 2);
+void append_quoted(std::string& out, std::string_view s) {
     out += '"';
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
+    std::size_t plain = 0;  // start of the run of characters copied as they are
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(s, plain, i - plain);
+        plain = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -106,18 +113,22 @@ std::string quote(std::string_view s) {
             case 0x0A: out += "\\n"; break;
             case 0x0C: out += "\\f"; break;
             case 0x0D: out += "\\r"; break;
-            default:
-                if (c < 0x20) {
-                    static constexpr char hex[] = "0123456789abcdef";
-                    out += "\\u00";
-                    out += hex[c >> 4];
-                    out += hex[c & 15];
-                } else {
-                    out += ch;
-                }
+            default: {
+                static constexpr char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
         }
     }
+    out.append(s, plain, s.size() - plain);
     out += '"';
+}
+
+std::string quote(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    append_quoted(out, s);
     return out;
 }
 
@@ -187,6 +198,7 @@ Writer& Writer::begin_object() {
 Writer& Writer::end_object() {
     out_ += '}';
     first_.pop_back();
+    spill_if_full();
     return *this;
 }
 Writer& Writer::begin_array() {
@@ -198,18 +210,21 @@ Writer& Writer::begin_array() {
 Writer& Writer::end_array() {
     out_ += ']';
     first_.pop_back();
+    spill_if_full();
     return *this;
 }
 Writer& Writer::key(std::string_view k) {
     before_value();
-    out_ += quote(k);
+    append_quoted(out_, k);
     out_ += ':';
     after_key_ = true;
     return *this;
 }
 Writer& Writer::string(std::string_view s) {
     before_value();
-    out_ += valid_utf8(s) ? quote(s) : quote(lossy_utf8(s));
+    if (valid_utf8(s)) append_quoted(out_, s);
+    else append_quoted(out_, lossy_utf8(s));
+    spill_if_full();
     return *this;
 }
 Writer& Writer::null() {
@@ -224,7 +239,9 @@ Writer& Writer::boolean(bool b) {
 }
 Writer& Writer::u64(std::uint64_t v) {
     before_value();
-    out_ += std::to_string(v);
+    char digits[20];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out_.append(digits, static_cast<std::size_t>(end - digits));
     return *this;
 }
 Writer& Writer::i64(std::int64_t v) {
@@ -240,9 +257,25 @@ Writer& Writer::f64(double v) {
 Writer& Writer::raw(std::string_view json) {
     before_value();
     out_ += json;
+    spill_if_full();
     return *this;
 }
 
-std::string Writer::finish() && { return std::move(out_); }
+std::string Writer::finish() && {
+    flush();
+    return std::move(out_);
+}
+
+void Writer::flush() {
+    if (!spill_ || out_.empty()) return;
+    spill_(out_);
+    out_.clear();
+}
+
+void Writer::spill_if_full() {
+    // Pieces large enough that handing them over costs little per byte.
+    constexpr std::size_t kPiece = 64 * 1024;
+    if (spill_ && out_.size() >= kPiece) flush();
+}
 
 }  // namespace apagamento::json

@@ -5,9 +5,15 @@
 // depth and no path length makes it fail; only the recorded paths grow.
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <new>
 #include <set>
+#include <thread>
 #include <sys/sysmacros.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -70,14 +76,51 @@ void join(std::string& base, std::string_view name) {
     base += name;
 }
 
+// A folder's names, sorted, in one text: each name followed by a NUL (no name holds one), so
+// a folder of a million entries costs its names' bytes, not a string apiece.
+struct Names {
+    std::string text;
+    std::size_t next = 0;  // where the next name to walk begins
+
+    [[nodiscard]] bool done() const { return next >= text.size(); }
+    [[nodiscard]] std::size_t count() const { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0')); }
+    // The next name, and the walk moves past it.
+    std::string_view take() {
+        const std::size_t end = text.find('\0', next);
+        const std::string_view name(text.data() + next, end - next);
+        next = end + 1;
+        return name;
+    }
+    [[nodiscard]] bool holds(std::string_view name) const {
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\0', at);
+            if (std::string_view(text).substr(at, end - at) == name) return true;
+            at = end + 1;
+        }
+        return false;
+    }
+};
+
+Names sorted_names(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());  // byte order: "B.txt" before "a.txt", "a" before "a.txt"
+    std::size_t bytes = 0;
+    for (const std::string& n : names) bytes += n.size() + 1;
+    Names joined;
+    joined.text.reserve(bytes);
+    for (const std::string& n : names) {
+        joined.text += n;
+        joined.text += '\0';
+    }
+    return joined;
+}
+
 // A folder being walked. Its path and canonical form are prefixes of the walk's buffers.
 struct Frame {
     Folder folder;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     plataforma::FileIdentity identity;
-    std::vector<std::string> names;
-    std::size_t next = 0;
+    Names names;
     std::size_t path_length = 0;
     std::size_t canonical_length = 0;
     WriteReach reach = WriteReach::InPlace;  // of the file system the folder lies on
@@ -90,6 +133,13 @@ struct Located {
     plataforma::Result<std::string> canonical;
 };
 
+// What one walker found below one entry of a chosen folder, to be joined in the entries' order.
+struct Part {
+    ErasePlan plan;
+    std::vector<std::pair<std::string, Names>> listed;
+    bool walked = false;
+};
+
 class PlanWalk {
 public:
     // Without a probe, a file's probe comes from the walk's own read of its entry.
@@ -98,6 +148,14 @@ public:
     ErasePlan take() { return std::move(plan_); }
 
 private:
+    // A walker for other threads: the same rules, list and caches, a plan of its own.
+    struct Helper {};
+    PlanWalk(const PlanWalk& main, Helper);
+    void run_chosen_folder();
+    void run_in_parts();
+    void make_room_for_files(const Folder& folder);
+    void walk_part(Frame& base, const std::string& path, const std::string& canonical, Part& part);
+    void join_part(Part& part);
     void refuse(std::string_view path, RefusalReason reason);
     void refuse_protected(std::string_view path, ProtectionKind kind);
     void refuse_error(std::string_view path, const plataforma::IoError& error);
@@ -144,16 +202,24 @@ private:
     // one chosen folder no item comes twice (links and mounts are not entered), so its
     // entries need checking only against chosen items that lie below it.
     std::set<std::string> chosen_met_;  // ordered: what lies below a folder is one range
-    std::unordered_map<std::string, std::vector<std::string>> listed_;
+    std::unordered_map<std::string, Names> listed_;
     bool chosen_inside_ = false;  // an earlier chosen item lies inside the folder being walked
     // Chosen paths that lead to no item, by comparison form.
     std::unordered_set<std::string> seen_forms_;
     // How each file system met takes an overwrite, by device: one statfs per file system.
     std::unordered_map<std::uint64_t, WriteReach> reach_by_device_;
+    // File systems (by device) already asked whether they keep data in inodes at all.
+    std::unordered_set<std::uint64_t> inline_asked_;
     std::vector<Frame> stack_;
     std::string path_;       // the item in work as met; each frame's path is a prefix
     std::string canonical_;  // its canonical form; each frame's canonical form is a prefix
+    std::string name_;       // the entry in work, in its folder
 };
+
+PlanWalk::PlanWalk(const PlanWalk& main, Helper)
+    : list_(main.list_), mounts_(main.mounts_), inline_possible_(main.inline_possible_), layered_(main.layered_),
+      protected_ids_(main.protected_ids_), probe_(main.probe_), chosen_met_(main.chosen_met_),
+      chosen_inside_(main.chosen_inside_), reach_by_device_(main.reach_by_device_), inline_asked_(main.inline_asked_) {}
 
 PlanWalk::PlanWalk(const std::vector<ProtectedEntry>& list, const FileProbeAtFn* probe)
     : mounts_(plataforma::read_mounts(plataforma::live_system())), probe_(probe) {
@@ -246,8 +312,7 @@ bool PlanWalk::already_met(const std::string& canonical) const {
     const std::size_t slash = canonical.rfind('/');
     if (slash == std::string::npos || slash + 1 == canonical.size()) return false;
     const auto folder = listed_.find(canonical.substr(0, std::max<std::size_t>(slash, 1)));
-    return folder != listed_.end() &&
-           std::binary_search(folder->second.begin(), folder->second.end(), canonical.substr(slash + 1));
+    return folder != listed_.end() && folder->second.holds(std::string_view(canonical).substr(slash + 1));
 }
 
 // Whether the entry in the buffers is an item chosen (and met) before this walk.
@@ -293,11 +358,12 @@ bool PlanWalk::refuse_by_other_names(const std::string& path, const Located& at)
 
 // The identity the erase will check an item by.
 plataforma::FileIdentity PlanWalk::recorded(const EntryInfo& info) {
-    if (const auto known = layered_.find(info.device); known == layered_.end()) {
+    auto known = layered_.find(info.device);
+    if (known == layered_.end()) {
         const plataforma::MountEntry* mount = mount_of(info.device);
-        layered_.emplace(info.device, mount && mount->fs_type == "overlay");
+        known = layered_.emplace(info.device, mount && mount->fs_type == "overlay").first;
     }
-    if (layered_[info.device]) return {info.device, info.inode};
+    if (known->second) return {info.device, info.inode};
     return info.identity();
 }
 
@@ -346,7 +412,175 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
     const auto first_below = chosen_met_.lower_bound(below);
     chosen_inside_ = first_below != chosen_met_.end() && first_below->starts_with(below);
     enter(std::move(*folder), info);
-    run();
+    run_chosen_folder();
+}
+
+// A chosen folder's entries are walked each on its own, several at a time, and what each found is
+// joined in the entries' order: the plan comes out as one walker would make it. A caller's probe
+// is asked on the caller's thread only, so a walk with one goes alone.
+void PlanWalk::run_chosen_folder() {
+    if (probe_ || stack_.size() != 1 || stack_.back().names.count() < 2 || std::thread::hardware_concurrency() < 2)
+        return run();
+    run_in_parts();
+    leave();
+}
+
+// The hand-over between the helpers and the joiner of one chosen folder's parts.
+class PartsSchedule {
+public:
+    explicit PartsSchedule(std::size_t parts) : ready_(parts, 0) {}
+
+    // A helper may walk part `i` once the joiner is near enough; false when it must end.
+    bool may_walk(std::size_t i) {
+        std::unique_lock held(lock_);
+        progress_.wait(held, [&] { return failed_ || stopped_ || i < joined_ + kAhead; });
+        return !failed_ && !stopped_;
+    }
+    void walked(std::size_t i) { change([&] { ready_[i] = 1; }); }
+    // The joiner waits for part `i`; false when a helper failed.
+    bool wait_for(std::size_t i) {
+        std::unique_lock held(lock_);
+        progress_.wait(held, [&] { return failed_ || ready_[i]; });
+        return !failed_;
+    }
+    void joined(std::size_t count) { change([&] { joined_ = count; }); }
+    void stop() { change([&] { stopped_ = true; }); }
+    [[nodiscard]] bool stopped() const { return stopped_; }  // set by the joiner alone
+    // Ends every waiter; the first failure is the one rethrown.
+    void fail(std::exception_ptr failure) {
+        change([&] {
+            if (!failure_) failure_ = std::move(failure);
+            failed_ = true;
+        });
+    }
+    [[nodiscard]] std::exception_ptr failure() const { return failure_; }
+
+private:
+    // Helpers run at most this many parts ahead of the joining, so what waits to be joined stays
+    // small beside the plan.
+    static constexpr std::size_t kAhead = 16;
+    template <class F>
+    void change(F f) {
+        const std::lock_guard held(lock_);
+        f();
+        progress_.notify_all();
+    }
+    std::mutex lock_;
+    std::condition_variable progress_;
+    std::vector<char> ready_;
+    std::size_t joined_ = 0;
+    bool failed_ = false;
+    bool stopped_ = false;
+    std::exception_ptr failure_;
+};
+
+// Fresh memory is dear (every page is faulted in one at a time, and on some virtual machines
+// that costs more than reading the entry): the lists of files are given room once, as much as
+// the file system has files, instead of being copied each time they double. Room not written
+// is only address space.
+void PlanWalk::make_room_for_files(const Folder& folder) {
+    constexpr std::uint64_t kAtMost = std::uint64_t{1} << 22;
+    const auto files = plataforma::files_in_use(folder);
+    if (!files || *files == 0) return;
+    const std::size_t room = plan_.itens.size() + static_cast<std::size_t>(std::min(*files, kAtMost));
+    try {
+        plan_.itens.reserve(room);
+        plan_.identities.itens.reserve(room);
+    } catch (const std::bad_alloc&) {
+        // Where address space is not lent beyond memory, the lists grow as they fill.
+    }
+}
+
+void PlanWalk::run_in_parts() {
+    Frame& top = stack_.back();
+    make_room_for_files(top.folder);
+    std::vector<std::string> names;
+    while (!top.names.done()) names.emplace_back(top.names.take());
+    std::vector<Part> parts(names.size());
+    PartsSchedule schedule(parts.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        try {
+            PlanWalk helper(*this, Helper{});
+            for (std::size_t i = next++; i < parts.size() && schedule.may_walk(i); i = next++) {
+                // Each helper reads through a descriptor of its own: a deep walk may close and
+                // reopen the ones it holds. Without one, the part is left to the joiner.
+                if (auto base = plataforma::duplicate_folder(top.folder)) {
+                    Frame frame{std::move(*base), top.device,       top.inode,          top.identity,
+                                {names[i] + '\0'},  top.path_length, top.canonical_length, top.reach};
+                    helper.walk_part(frame, path_, canonical_, parts[i]);
+                }
+                schedule.walked(i);
+            }
+        } catch (...) {
+            schedule.fail(std::current_exception());
+        }
+    };
+    std::vector<std::jthread> pool;
+    for (unsigned t = std::min(std::thread::hardware_concurrency(), 4u); t > 0; --t) pool.emplace_back(work);
+    try {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (!schedule.stopped() && !schedule.wait_for(i)) break;
+            if (!parts[i].walked) {
+                // No descriptor to spare: the helpers end, and the folder's own descriptor is lent
+                // for each part left; its names stay recorded whole.
+                if (!schedule.stopped()) {
+                    schedule.stop();
+                    pool.clear();
+                }
+                Names all = std::exchange(top.names, Names{names[i] + '\0'});
+                PlanWalk(*this, Helper{}).walk_part(top, path_, canonical_, parts[i]);
+                top.names = std::move(all);
+            }
+            join_part(parts[i]);
+            schedule.joined(i + 1);
+        }
+    } catch (...) {
+        schedule.fail(std::current_exception());
+    }
+    pool.clear();
+    if (schedule.failure()) std::rethrow_exception(schedule.failure());
+}
+
+// Walks the names of `base` as the walk would from there, into `part`; `base` itself is left
+// for the caller (it is not this walker's folder to remove). `path` and `canonical` begin with
+// the folder's path and canonical form.
+void PlanWalk::walk_part(Frame& base, const std::string& path, const std::string& canonical, Part& part) {
+    path_.assign(path, 0, base.path_length);
+    canonical_.assign(canonical, 0, base.canonical_length);
+    stack_.push_back(std::move(base));
+    for (;;) {
+        if (!stack_.back().names.done()) step();
+        else if (stack_.size() > 1) leave();
+        else break;
+    }
+    base = std::move(stack_.back());
+    stack_.clear();
+    part.plan = std::exchange(plan_, ErasePlan{});
+    for (auto& entry : listed_) part.listed.emplace_back(entry.first, std::move(entry.second));
+    listed_.clear();
+    part.walked = true;
+}
+
+template <class T>
+void append_moved(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from = {};
+}
+
+void PlanWalk::join_part(Part& part) {
+    ErasePlan& p = part.plan;
+    append_moved(plan_.itens, p.itens);
+    append_moved(plan_.pastas, p.pastas);
+    append_moved(plan_.atalhos, p.atalhos);
+    append_moved(plan_.recusados, p.recusados);
+    append_moved(plan_.identities.itens, p.identities.itens);
+    append_moved(plan_.identities.pastas, p.identities.pastas);
+    append_moved(plan_.identities.atalhos, p.identities.atalhos);
+    plan_.bytes = saturating_add(plan_.bytes, p.bytes);
+    plan_.limpar_espaco_depois = plan_.limpar_espaco_depois || p.limpar_espaco_depois;
+    for (auto& [folder, names] : part.listed) listed_.emplace(std::move(folder), std::move(names));
+    part = Part{};
 }
 
 void PlanWalk::add_shortcut(std::string path, const EntryInfo& info) {
@@ -411,26 +645,30 @@ void PlanWalk::file_item(const Folder& folder, const std::string& name, const st
 void PlanWalk::enter(Folder folder, const EntryInfo& info) {
     auto names = plataforma::list_folder(folder);
     if (!names) return refuse_error(path_, names.error());
-    std::sort(names->begin(), names->end());  // byte order: "B.txt" before "a.txt", "a" before "a.txt"
     // A folder on its parent's file system needs no question; the walk never enters a mount.
     const WriteReach reach = !stack_.empty() && stack_.back().device == info.device
                                  ? stack_.back().reach
                                  : reach_of(info.device, [&folder] { return plataforma::file_system_type(folder); });
+    // An ext4 that says it keeps no data in inodes spares opening every small file on it to ask.
+    if (inline_possible_[info.device] && inline_asked_.insert(info.device).second)
+        if (const auto feature = plataforma::ext4_inline_data_feature(folder); feature && !*feature)
+            inline_possible_[info.device] = false;
     if (stack_.size() >= kOpenFolders) stack_[stack_.size() - kOpenFolders].folder.close();
-    stack_.push_back(Frame{std::move(folder), info.device, info.inode, recorded(info), std::move(*names), 0, path_.size(),
-                           canonical_.size(), reach});
+    stack_.push_back(Frame{std::move(folder), info.device, info.inode, recorded(info), sorted_names(std::move(*names)),
+                           path_.size(), canonical_.size(), reach});
 }
 
 void PlanWalk::run() {
     while (!stack_.empty()) {
-        if (stack_.back().next < stack_.back().names.size()) step();
+        if (!stack_.back().names.done()) step();
         else leave();
     }
 }
 
 void PlanWalk::step() {
     Frame& top = stack_.back();
-    const std::string& name = top.names[top.next++];
+    name_.assign(top.names.take());
+    const std::string& name = name_;
     path_.resize(top.path_length);
     join(path_, name);
     canonical_.resize(top.canonical_length);
@@ -468,11 +706,12 @@ void PlanWalk::leave() {
     }
     // The folder moved while its descendants were walked: what is left in it was listed but
     // cannot be reached, so it is refused rather than silently dropped.
-    for (; parent.next < parent.names.size(); ++parent.next) {
+    while (!parent.names.done()) {
+        const std::string_view name = parent.names.take();
         path_.resize(parent.path_length);
-        join(path_, parent.names[parent.next]);
+        join(path_, name);
         canonical_.resize(parent.canonical_length);
-        join(canonical_, parent.names[parent.next]);
+        join(canonical_, name);
         if (!met_by_earlier_choice()) refuse(path_, RefusalReason::no_access(io_error_message(reopened.error())));
     }
 }

@@ -66,3 +66,24 @@ TEST(JsonWriter, KeysInOrderNullsAndNesting) {
         .end_object();
     EXPECT_EQ(std::move(w).finish(), R"({"a":1,"b":null,"c":[1,-2,true,[]],"d":{},"e":0.0})");
 }
+
+// A writer that spills hands out, piece by piece, the very text a whole writer holds.
+TEST(JsonWriter, SpilledPiecesMakeTheSameText) {
+    const auto write = [](Writer& w) {
+        w.begin_object().key("list").begin_array();
+        for (int i = 0; i < 20000; ++i) w.begin_object().field("n", std::uint64_t(i)).field("s", "a\"b\xff").end_object();
+        w.end_array().field("end", true).end_object();
+    };
+    Writer whole;
+    write(whole);
+    std::string joined;
+    int pieces = 0;
+    Writer spilled([&](std::string_view piece) {
+        joined += piece;
+        ++pieces;
+    });
+    write(spilled);
+    spilled.flush();
+    EXPECT_EQ(joined, std::move(whole).finish());
+    EXPECT_GT(pieces, 4);
+}

@@ -43,9 +43,18 @@ struct Settlement {
 class Responder {
 public:
     using Sink = std::function<void(Settlement)>;
-    explicit Responder(Sink sink);
+    // Where each piece of an answer too big to hold twice goes, in order.
+    using Put = std::function<void(std::string_view piece)>;
+    // Writes an answer's JSON piece by piece to the `Put` it is given.
+    using AnswerWriter = std::function<void(const Put&)>;
+    // Settles with an answer that is written straight where it goes.
+    using StreamSink = std::function<void(const AnswerWriter&)>;
+    // Without a stream sink, a streamed answer is gathered into one text for `sink`.
+    explicit Responder(Sink sink, StreamSink stream = {});
 
     void answer(std::string json) const { settle({Settlement::Kind::Answer, std::move(json)}); }
+    // An answer written as it is made (a plan of a million files is some hundred MB of JSON).
+    void answer_streamed(const AnswerWriter& write) const;
     void reject(std::string json) const { settle({Settlement::Kind::Rejection, std::move(json)}); }
     // A rejection that carries a text.
     void reject_text(std::string_view text) const;
@@ -56,6 +65,7 @@ private:
     struct Slot {
         std::atomic<bool> done{false};
         Sink sink;
+        StreamSink stream;
     };
     std::shared_ptr<Slot> slot_;
 };
@@ -135,6 +145,8 @@ struct PlanAnswer {
 };
 // {"id","plano","em_ssd"}.
 [[nodiscard]] std::string serialize_plan_answer(PlanAnswer answer);
+// The same text, handed to `put` piece by piece as it is written.
+void write_plan_answer(const PlanAnswer& answer, const Responder::Put& put);
 
 // A JSON text of any text, invalid UTF-8 replaced by U+FFFD.
 [[nodiscard]] std::string quote_lossy(std::string_view text);

@@ -130,6 +130,9 @@ private:
 
 // The type of the file system that holds the open folder (statfs's f_type, a magic number).
 [[nodiscard]] Result<std::uint64_t> file_system_type(const Folder& folder);
+// How many files (inodes) the file system that holds the open folder has in use; 0 where it
+// does not count them (btrfs).
+[[nodiscard]] Result<std::uint64_t> files_in_use(const Folder& folder);
 // The same for the entry `name` of `at`, read without following a final link.
 [[nodiscard]] Result<std::uint64_t> file_system_type_at(const Folder& at, const std::string& name);
 
@@ -141,6 +144,11 @@ private:
 // Whether the regular file `name` of `at` keeps its data inside its inode (ext4's inline_data:
 // FS_INLINE_DATA_FL), where an overwrite goes through the journal, not in place.
 [[nodiscard]] bool inline_data_at(const Folder& at, const std::string& name);
+
+// Whether the ext4 file system that holds the open folder may keep a file's data inside its
+// inode at all (its inline_data feature), as the file system itself tells (Linux 6.18 and
+// later, no privilege needed). An error where it cannot tell: then each small file is asked.
+[[nodiscard]] Result<bool> ext4_inline_data_feature(const Folder& folder);
 
 // Whether any extent of the regular file `name` of `at` is shared with another file (a
 // reflinked copy or a snapshot: FIEMAP_EXTENT_SHARED). Opened read-only without following a

@@ -349,6 +349,13 @@ Result<std::uint64_t> file_system_type(const Folder& folder) {
     return static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<decltype(sf.f_type)>>(sf.f_type));
 }
 
+Result<std::uint64_t> files_in_use(const Folder& folder) {
+    struct statfs sf {};
+    if (folder.fd() == AT_FDCWD ? ::statfs(".", &sf) != 0 : ::fstatfs(folder.fd(), &sf) != 0)
+        return std::unexpected(last_error("fstatfs"));
+    return sf.f_files > sf.f_ffree ? static_cast<std::uint64_t>(sf.f_files - sf.f_ffree) : 0;
+}
+
 Result<std::uint64_t> file_system_type_at(const Folder& at, const std::string& n) {
     if (has_nul(n)) return std::unexpected(nul_in_path("openat", n));
     // O_PATH opens nothing for reading, so no device or FIFO is touched; statfs then asks the
@@ -396,6 +403,22 @@ bool inline_data_at(const Folder& at, const std::string& n) {
     const bool inline_data = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_INLINE_DATA_FL) != 0;
     (void)::close(fd);
     return inline_data;
+}
+
+Result<bool> ext4_inline_data_feature(const Folder& folder) {
+    // struct ext4_tune_sb_params of <linux/ext4.h>, which older headers lack: 232 bytes, the
+    // superblock's compatible, incompatible and read-only feature words (native order) at
+    // bytes 64, 68 and 72.
+    constexpr std::size_t kParams = 232;
+    constexpr std::size_t kIncompatAt = 68;
+    constexpr std::uint32_t kInlineData = 0x8000;
+    constexpr unsigned long kGetTuneSbParam = _IOR('f', 45, unsigned char[kParams]);
+    static_assert(kGetTuneSbParam == 0x80E8662D);
+    alignas(8) unsigned char params[kParams] = {};
+    if (::ioctl(folder.fd(), kGetTuneSbParam, params) != 0) return std::unexpected(last_error("ioctl"));
+    std::uint32_t incompat = 0;
+    std::memcpy(&incompat, params + kIncompatAt, sizeof incompat);
+    return (incompat & kInlineData) != 0;
 }
 
 Result<bool> has_shared_extents_at(const Folder& at, const std::string& n, std::string_view path) {

@@ -312,6 +312,13 @@ TEST(FileSystemType, AnsweredForTheFolderAndForAnEntryWithoutFollowingALink) {
     EXPECT_EQ(file_system_type_at(*folder, "missing").error().kind(), ErrorKind::NotFound);
 }
 
+// Only ext4 answers; any other file system cannot tell, and its small files are asked one by one.
+TEST(Ext4InlineData, AnotherFileSystemCannotTell) {
+    const auto proc = open_folder_path("/proc");
+    ASSERT_TRUE(proc);
+    EXPECT_FALSE(ext4_inline_data_feature(*proc));
+}
+
 TEST(SharedExtents, NoneInAPlainFileAndOnlyRegularFilesAreAsked) {
     TempFolder t;
     write_file(t / "f", 100000);

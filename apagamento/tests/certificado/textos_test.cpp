@@ -57,24 +57,24 @@ TEST(LocalDateTime, IsolatedInArabic) {
 TEST(Duration, RoundsHalvesAwayAndPicksTheUnit) {
     struct Case {
         double seconds;
-        std::string_view expected;  // pt-BR
+        std::string_view expected;  // pt-BR; a number keeps its unit on its line
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {59.4, "59 s"},
-        {59.5, "1 min"},
-        {3600, "1 h 00 min"},
-        {3725, "1 h 02 min"},
-        {0.0, "0 s"},
-        {0.5, "1 s"},
-        {119.5, "2 min"},
-        {3599.4, "59 min"},
-        {-5, "0 s"},
-        {nan, "0 s"},
+        {59.4, "59\u00a0s"},
+        {59.5, "1\u00a0min"},
+        {3600, "1\u00a0h 00\u00a0min"},
+        {3725, "1\u00a0h 02\u00a0min"},
+        {0.0, "0\u00a0s"},
+        {0.5, "1\u00a0s"},
+        {119.5, "2\u00a0min"},
+        {3599.4, "59\u00a0min"},
+        {-5, "0\u00a0s"},
+        {nan, "0\u00a0s"},
         // Beyond the u64 range the count saturates: 18446744073709551615 s.
-        {1e300, "5124095576030431 h 00 min"},
-        {inf, "5124095576030431 h 00 min"},
+        {1e300, "5124095576030431\u00a0h 00\u00a0min"},
+        {inf, "5124095576030431\u00a0h 00\u00a0min"},
     };
     for (const Case& c : cases) EXPECT_EQ(format_duration(c.seconds), c.expected) << c.seconds;
 }
@@ -82,7 +82,7 @@ TEST(Duration, RoundsHalvesAwayAndPicksTheUnit) {
 TEST(Duration, OtherLanguagesAndArabicIsolation) {
     {
         LanguageGuard lang("de");
-        EXPECT_EQ(format_duration(3725), "1 Std. 02 Min.");
+        EXPECT_EQ(format_duration(3725), "1\u00a0Std. 02\u00a0Min.");
     }
     // Arabic unit words, each number isolated and kept on its unit's line, the whole isolated by
     // its first strong letter (a left-to-right isolate would put the words in the wrong order).
@@ -109,7 +109,7 @@ TEST(DetailRow, EscapesLabelAndValue) {
 
 TEST(EndTime, DateAndDurationInOneMessage) {
     const CertificateHeader header = teste::sample_header();
-    EXPECT_EQ(end_time_text(teste::kEmitido, 75.0, header), "14/11/2023 19:13 (1 min)");
+    EXPECT_EQ(end_time_text(teste::kEmitido, 75.0, header), "14/11/2023 19:13 (1\u00a0min)");
 }
 
 TEST(LtrBdi, EscapesAndShowsIllFormedBytesAsReplacementCharacters) {

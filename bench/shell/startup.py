@@ -3,11 +3,15 @@
 
     startup.py <shell probe> <bare web view> [runs]
 
-For each program, after one warm-up run: the time from exec to the page's first render (the
-probe marks it when the real page sends `definir_idioma`, which it does right after its first
+For each program, after one warm-up run, the two taking turns: the time from exec to the page's
+first render and the processor time the program and its web view processes spent until then
+(the probe marks it when the real page sends `definir_idioma`, which it does right after its first
 render; the bare view when its page has painted once), and the resident memory one second later
 of the program and of the web view's helper processes together. Prints medians and the ratios
-against the bare view. Nothing is asserted."""
+against the bare view, then PASS or FAIL for the first render against the 1.2x target. A run in
+which a program ends early, never renders, or is gone when its memory is read fails the whole
+benchmark (exit 1), and so does a ratio above the target: figures of work that did not happen
+are never printed as a result."""
 
 import os
 import shutil
@@ -15,7 +19,14 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+
+TARGET = 1.2
+
+
+class BenchError(Exception):
+    pass
 
 
 def children(pid):
@@ -44,49 +55,83 @@ def rss_kib(pid):
     return 0
 
 
-def tree_rss_kib(pid):
-    total, todo = 0, [pid]
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_ms(pid):
+    """User and system time of the process and of its children it has waited for."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return sum(int(v) for v in fields[11:15]) * 1000 / TICKS
+    except OSError:
+        return 0
+
+
+def tree(pid):
+    out, todo = [], [pid]
     while todo:
         p = todo.pop()
-        total += rss_kib(p)
+        out.append(p)
         todo.extend(children(p))
-    return total
+    return out
+
+
+def tree_rss_kib(pid):
+    return sum(rss_kib(p) for p in tree(pid))
 
 
 def one_run(command, marker, env):
     started = time.monotonic_ns()
     proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
     rendered = None
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
+    seen = []
+    # A program that hangs without a word is ended, so the read below returns.
+    watchdog = threading.Timer(30, proc.kill)
+    watchdog.start()
+    while True:
         line = proc.stdout.readline()
         if not line:
             break
+        seen.append(line.rstrip())
         if line.startswith(marker):
             rendered = int(line.split()[-1])
             break
-    time.sleep(1.0)
-    own, total = rss_kib(proc.pid), tree_rss_kib(proc.pid)
-    proc.terminate()
     try:
-        proc.wait(5)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
-    if rendered is None:
-        raise RuntimeError("%s never rendered" % command[0])
-    return (rendered - started) / 1e6, own, total
+        # What the program and its web view processes spent to get there: it moves less than
+        # the wall time with the load the rest of the machine puts on the cores.
+        cpu = sum(cpu_ms(p) for p in tree(proc.pid))
+        watchdog.cancel()
+        if rendered is None:
+            raise BenchError("%s never rendered (no \"%s\" line); it printed: %s"
+                             % (command[0], marker, " | ".join(seen[-5:]) or "nothing"))
+        time.sleep(1.0)
+        if proc.poll() is not None:
+            raise BenchError("%s ended (%d) before its memory was read" % (command[0], proc.returncode))
+        own, total = rss_kib(proc.pid), tree_rss_kib(proc.pid)
+        helpers = len(children(proc.pid))
+        if own == 0 or helpers == 0:
+            raise BenchError("%s has no web view process to measure (%d helpers)" % (command[0], helpers))
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+    return (rendered - started) / 1e6, own, total, cpu
 
 
-def measure(name, command, marker, env, runs):
-    one_run(command, marker, env)  # warm-up: shared libraries and fonts into the page cache
-    samples = [one_run(command, marker, env) for _ in range(runs)]
-    ms = statistics.median(s[0] for s in samples)
-    own = statistics.median(s[1] for s in samples)
-    total = statistics.median(s[2] for s in samples)
-    print("%-28s first render %7.0f ms   memory: program %6.1f MiB, with web view processes %6.1f MiB"
-          % (name, ms, own / 1024, total / 1024))
-    return ms, own, total
+def report(name, samples):
+    ms, own, total, cpu = (statistics.median(s[i] for s in samples) for i in range(4))
+    print("%s\n  first render %6.0f ms (runs: %s)\n  processor time until then %6.0f ms\n"
+          "  memory: program %6.1f MiB, with web view processes %6.1f MiB"
+          % (name, ms, " ".join("%.0f" % s[0] for s in samples), cpu, own / 1024, total / 1024))
+    return ms, own, total, cpu
+
+
+def load_average():
+    return "%.1f %.1f %.1f" % os.getloadavg()
 
 
 def inner(probe, bare, runs):
@@ -94,11 +139,29 @@ def inner(probe, bare, runs):
     wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.5)
     try:
-        print("start-up, median of %d runs after one warm-up" % runs)
-        shell = measure("velmora shell (real page)", [probe], "probe: definir_idioma at", env, runs)
-        ref = measure("bare WebKitGTK view", [bare], "bare: rendered at", env, runs)
-        print("ratio shell / bare: first render %.2f, program memory %.2f, total memory %.2f"
-              % (shell[0] / ref[0], shell[1] / ref[1], shell[2] / ref[2]))
+        print("start-up, median of %d runs after one warm-up; load average %s" % (runs, load_average()))
+        shell_run = lambda: one_run([probe], "probe: definir_idioma at", env)
+        bare_run = lambda: one_run([bare], "bare: rendered at", env)
+        # Warm-up: shared libraries and fonts into the page cache. Then the two programs take
+        # turns, so a burst of load elsewhere on the machine hits both alike.
+        shell_run()
+        bare_run()
+        shell_samples, bare_samples = [], []
+        for _ in range(runs):
+            shell_samples.append(shell_run())
+            bare_samples.append(bare_run())
+        shell = report("velmora shell (real page)", shell_samples)
+        ref = report("bare WebKitGTK view", bare_samples)
+        ratio = shell[0] / ref[0]
+        print("ratio shell / bare: first render %.2f, processor time %.2f, program memory %.2f, total memory %.2f"
+              % (ratio, shell[3] / ref[3], shell[1] / ref[1], shell[2] / ref[2]))
+        print("load average after: %s" % load_average())
+        verdict = "PASS" if ratio <= TARGET else "FAIL"
+        print("%s: first render %.2fx the bare view (target %.1fx)" % (verdict, ratio, TARGET))
+        return 0 if verdict == "PASS" else 1
+    except BenchError as e:
+        print("FAIL: %s" % e)
+        return 1
     finally:
         wm.terminate()
         wm.wait()
@@ -114,7 +177,7 @@ def main():
         if not shutil.which(tool):
             print("the benchmark needs %s" % tool)
             return 1
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 7
     home = tempfile.mkdtemp(prefix="velmora-bench-")
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],

@@ -256,6 +256,9 @@ void GtkShell::Core::open_main_window() {
             shell_operation(command, args, std::move(reply));
         });
     make_view(settings);
+    // The load starts the page's process: it comes up while the window is built and shown.
+    const std::string start = std::string(kOwnOrigin) + "/" + settings.url;
+    webkit_web_view_load_uri(view, start.c_str());
     window = std::make_unique<MainWindow>(
         application, settings, context->window_icons, view,
         [this](std::string_view event, std::string payload) { bridge->emit(event, std::move(payload)); },
@@ -263,8 +266,6 @@ void GtkShell::Core::open_main_window() {
             bridge->detach();
             view = nullptr;
         });
-    const std::string start = std::string(kOwnOrigin) + "/" + settings.url;
-    webkit_web_view_load_uri(view, start.c_str());
 }
 
 void GtkShell::Core::shell_operation(std::string_view command, const Json& args, PageReply reply) {

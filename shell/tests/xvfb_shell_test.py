@@ -2,7 +2,8 @@
 """The real shell under Xvfb, a window manager and a private session bus, driven through
 WebKitWebDriver: the page renders, a command goes to the back end and back, events reach the
 page in order, a shell operation off the access list is refused, a second start hands over its
-paths and ends with 0, and the page cannot be navigated away from its own origin.
+paths and ends with 0, the code fetched after the first screen loads, and the page cannot be
+navigated away from its own origin.
 
     xvfb_shell_test.py <probe program> [<drag source>]
 
@@ -506,6 +507,42 @@ Promise.all([fetch('./index.html'), fetch('./assets/missing-file.js')]).then(
 """
 
 
+# Imports one of the page's own script files as the page would, through the program's scheme
+# and under its policy.
+IMPORT = """
+const done = arguments[arguments.length - 1];
+import(arguments[0]).then(() => done(true), (e) => done(String(e)));
+"""
+
+# Goes to the rail's n-th screen and waits until the stage holds more than the empty frame
+# drawn while a screen's code is still on its way.
+VISIT = """
+const [n, done] = arguments;
+document.querySelectorAll('.nav-b')[n].click();
+const start = Date.now();
+(function poll() {
+  const stage = document.querySelector('.stage .screen');
+  if (stage && stage.childElementCount > 0) return done(true);
+  if (Date.now() - start > 10000) return done(stage ? stage.outerHTML.slice(0, 200) : 'no stage');
+  setTimeout(poll, 50);
+})();
+"""
+
+
+def check_later_code(c, wd):
+    """The screens after the first and the certificate panel come in script files of their own,
+    fetched after the first screen is drawn: each one loads in the program, with no network."""
+    page = os.environ.get("VELMORA_SHELL_PAGE_DIR")
+    scripts = sorted(f for f in os.listdir(os.path.join(page, "assets")) if f.endswith(".js")) if page else []
+    c.check("page.script_files_listed", len(scripts) > 1, str(page))
+    for name in scripts:
+        got = wd.run_async(IMPORT, "./assets/" + name)
+        c.check("page.script_loads " + name, got is True, str(got)[:200])
+    for n, screen in ((2, "espaco"), (3, "disco"), (4, "vender"), (0, "arquivos")):
+        got = wd.run_async(VISIT, n)
+        c.check("page.screen_shows " + screen, got is True, str(got)[:200])
+
+
 def check_navigation(c, wd):
     elsewhere = Elsewhere()
     try:
@@ -579,6 +616,7 @@ def inner(probe, drag_source):
             if drag_source:
                 guarded(c, "drop", check_drops, c, wd, window, drag_source, out)
             guarded(c, "second_start", check_second_start, c, wd, probe, window, out)
+        guarded(c, "later_code", check_later_code, c, wd)
         guarded(c, "navigation", check_navigation, c, wd)
         wd.run_async(INVOKE, "window|close", {})
         driver_log.flush()

@@ -1,19 +1,33 @@
 import { render } from 'preact';
 import { App } from './app/App';
+import { lazyScreen } from './app/lazyScreen';
 import type { ScreenComponents } from './app/screens';
 import { startScreen } from './bridge/bridge';
 import { installDragRegions } from './bridge/dragRegion';
-import { CertificatePanel } from './screens/CertificatePanel';
-import { WholeDiskScreen } from './screens/disk/WholeDiskScreen';
 import { FilesScreen } from './screens/files/FilesScreen';
-import { FreeSpaceScreen } from './screens/freespace/FreeSpaceScreen';
-import { SellGuide } from './screens/SellGuide';
 import './styles/fonts.css';
 import './styles/tokens.css';
 import './styles/frame.css';
 import './styles/components.css';
 
+// The Files screen is the first one drawn; the others and the certificate panel come in chunks
+// of their own, fetched once the first screen is on view.
+const emptyStage = () => <div class="screen active" />;
+const noPanel = () => null;
+const FreeSpaceScreen = lazyScreen(() => import('./screens/freespace/FreeSpaceScreen').then((m) => m.FreeSpaceScreen), emptyStage);
+const WholeDiskScreen = lazyScreen(() => import('./screens/disk/WholeDiskScreen').then((m) => m.WholeDiskScreen), emptyStage);
+const SellGuide = lazyScreen(() => import('./screens/SellGuide').then((m) => m.SellGuide), emptyStage);
+const CertificatePanel = lazyScreen(() => import('./screens/CertificatePanel').then((m) => m.CertificatePanel), noPanel);
+
 const telas: ScreenComponents = { FilesScreen, FreeSpaceScreen, WholeDiskScreen, SellGuide, CertificatePanel };
 
 installDragRegions(document);
 render(<App telas={telas} inicio={startScreen()} />, document.getElementById('root') as HTMLElement);
+
+// After the first frame: fetch the rest, so a later screen change waits for nothing.
+requestAnimationFrame(() =>
+  setTimeout(() => {
+    for (const screen of [FreeSpaceScreen, WholeDiskScreen, SellGuide, CertificatePanel])
+      screen.preload().catch(() => undefined);
+  }),
+);

@@ -189,6 +189,7 @@ describe('the built page', () => {
     await p.waitForSelector('.rail-foot > p:not(:empty)'); // `sobre` has answered
     expect(await p.locator('.stage').textContent()).toContain('Ou use o botão direito do gerenciador de arquivos.');
     await p.locator('.nav-b').nth(4).click();
+    await p.waitForSelector('.passos-ol'); // the guide's code may still be on its way
     expect(await p.locator('.passos-ol .link').allTextContents()).toEqual(['Sollet', 'Disco inteiro']);
     expect(await p.locator('.stage').textContent()).not.toMatch(/Windows/);
     expect(await violations(p)).toEqual([]);

@@ -140,26 +140,48 @@ describe('the free-space screen inside the shell', () => {
       viewport,
     ));
 
+  it('gives each drive the advice and the estimate it calls for', () =>
+    inShell('espaco', async (p) => {
+      await sentTimes(p, 'ver_unidades', 1);
+      const cases = [
+        { drive: volume('/', false, { sistema: true }), advice: [uiText('esp-unidade-windows')], estimate: true },
+        { drive: volume('/srv', false, { rotulo: 'dados' }), advice: [], estimate: true },
+        // Nothing free: no time to fill it.
+        { drive: volume('/cheio', false, { rotulo: 'cheio', livre: 0 }), advice: [], estimate: false },
+      ];
+      await settle(p, 'ver_unidades', 0, { ok: cases.map((c) => c.drive) });
+      for (const [nth, { drive, advice, estimate }] of cases.entries()) {
+        await p.click(`.disk >> nth=${nth}`);
+        expect(await texts(p, '.screen .advice'), drive.letra).toEqual(advice);
+        const free = uiText('livres', { tamanho: uiSize(drive.livre) });
+        const time = uiText('esp-estimativa', { tempo: uiDuration(drive.livre / 120e6) });
+        expect(await text(p, '.acoes .muted'), drive.letra).toBe(estimate ? `${free} · ${time}` : free);
+      }
+    }));
+
   it('follows the wipe\'s progress, and a fill folder that was never made is not given to the user to delete', () =>
     inShell('espaco', async (p) => {
       await sentTimes(p, 'ver_unidades', 1);
       await settle(p, 'ver_unidades', 0, { ok: DRIVES });
+      await p.click('.opt >> nth=2'); // three passes
       await p.click('#comecar-espaco');
       await p.click('.modal .consent');
       await p.click('.modal .btn-perigo');
-      expect(await sentTimes(p, 'limpar_espaco', 1)).toEqual([{ letra: '/srv', metodo: 'aleatorio' }]);
+      expect(await sentTimes(p, 'limpar_espaco', 1)).toEqual([{ letra: '/srv', metodo: 'tres_passagens' }]);
       expect((await log(p)).filter((l) => /andamento_espaco|^limpar_espaco/.test(l))).toEqual([
         'listen andamento_espaco',
-        'limpar_espaco {"letra":"/srv","metodo":"aleatorio"}',
+        'limpar_espaco {"letra":"/srv","metodo":"tres_passagens"}',
       ]);
       await emit(p, 'andamento_espaco', {
-        passagem: 0, passagens: 1, gravados: 10_000_000_000, livre: 40_000_000_000, segundos: 3, velocidade: 162.5, pequenos: 0,
+        passagem: 1, passagens: 3, gravados: 10_000_000_000, livre: 40_000_000_000, segundos: 3, velocidade: 162.5, pequenos: 0,
       });
-      await expect.poll(() => text(p, '.bigpct')).toBe('25%');
-      expect(await text(p, '.teste-estado')).toBe(`${uiText('x-de-y', { x: uiSize(1e10), y: uiSize(4e10) })}163\u00a0MB/s`);
+      await expect.poll(() => text(p, '.bigpct')).toBe('41%');
+      expect(await text(p, '.teste-estado')).toBe(
+        `${uiText('x-de-y', { x: uiSize(1e10), y: uiSize(4e10) })}${uiText('passagem-de', { n: 2, total: 3 })} · 163\u00a0MB/s`,
+      );
 
       const failed: FreeSpaceResult = {
-        unidade: '/srv', metodo: 'aleatorio', livre: 40_000_000_000, coberto: 0, pequenos: 0, passagens: 0,
+        unidade: '/srv', metodo: 'tres_passagens', livre: 40_000_000_000, coberto: 0, pequenos: 0, passagens: 0,
         cancelado: false, falha: 'não deu para criar a pasta temporária (permissão negada)', limpou: false,
         inicio: 100, fim: 100, segundos: 0, fora_do_alcance: 0,
       };
@@ -189,6 +211,7 @@ describe('the free-space screen inside the shell', () => {
       await p.waitForSelector('.erro-box');
       expect(await text(p, '.erro-box')).toBe(uiText('err-abrir', { mensagem: 'a unidade não está mais conectada' }));
       expect(await sent(p, 'ver_unidades')).toHaveLength(1);
+      expect(await p.locator('.nav-b:disabled').count()).toBe(0);
       const relaunch = p.locator('.screen button', { hasText: uiText('reabrir-admin') });
       expect(await relaunch.count()).toBe(0);
 
@@ -342,6 +365,23 @@ describe('the whole-disk screen inside the shell', () => {
       { admin: true },
     ));
 
+  it('warns of the drives a disk holds and of the reserve areas of its kind', () =>
+    inShell('disco', async (p) => {
+      await sentTimes(p, 'ver_discos', 1);
+      const internal = disk(3, 'ee55', 'Crucial MX500', { barramento: 'SATA', ssd: true, removivel: false });
+      const cases = [
+        { disk: STICK, advice: [uiText('disco-tudo-em', { unidades: LONG_MOUNT }), uiText('disco-reserva-flash')] },
+        { disk: { ...EXTERNAL, numero: 4, id: 'ff66', letras: ['/mnt/a', '/mnt/b'] }, advice: [uiText('disco-tudo-em', { unidades: '/mnt/a, /mnt/b' })] },
+        { disk: internal, advice: [uiText('disco-reserva-ssd')] },
+        { disk: EXTERNAL, advice: [] },
+      ];
+      await settle(p, 'ver_discos', 0, { ok: cases.map((c) => c.disk) });
+      for (const [nth, { disk: d, advice }] of cases.entries()) {
+        await p.click(`.drow >> nth=${nth}`);
+        expect(await texts(p, '.dpanel .advice'), d.modelo).toEqual(advice);
+      }
+    }, { admin: true }));
+
   it('shows a failed preparation\'s reason, and after lista_mudou keeps the list and says why', () =>
     inShell(
       'disco',
@@ -357,6 +397,7 @@ describe('the whole-disk screen inside the shell', () => {
         expect(await text(p, '.dpanel .erro-box')).toBe(uiText('err-lista-mudou'));
         expect(await p.locator('.drow').count()).toBe(2);
         expect(await sent(p, 'ver_discos')).toHaveLength(1);
+        expect(await p.locator('.nav-b:disabled').count()).toBe(0);
 
         await openConfirmation(p);
         await p.fill('#digite', 'APAGAR');
@@ -380,7 +421,14 @@ describe('the whole-disk screen inside the shell', () => {
         expect(await text(p, '.pronto-cab .eyebrow')).toBe(uiText('pronto-pendencias')); // nothing was read back
         expect(await text(p, '.pronto-cab .h1')).toBe(uiText('disco-titulo-pendencias', { modelo: EXTERNAL.modelo }));
         expect(await text(p, '.pronto-cab .lead')).toContain(uiText('disco-nao-conferido'));
+        expect(await p.locator('.pronto-ic.aviso').count()).toBe(1);
         expect(await text(p, '.wrap > .advice')).toBe(uiText('disco-nao-preparou', { erro: 'sfdisk: falhou ao escrever a tabela' }));
+        // Back at the disks, the refusal before this erase is not shown again.
+        await p.click('.pronto-cab ~ .acoes .btn-outline');
+        await sentTimes(p, 'ver_discos', 2);
+        await settle(p, 'ver_discos', 1, { ok: [EXTERNAL, SYSTEM] });
+        await p.waitForSelector('#comecar-disco');
+        expect(await p.locator('.erro-box').count()).toBe(0);
       },
       { admin: true },
     ));

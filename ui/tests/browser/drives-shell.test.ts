@@ -176,6 +176,7 @@ describe('the free-space screen inside the shell', () => {
         passagem: 1, passagens: 3, gravados: 10_000_000_000, livre: 40_000_000_000, segundos: 3, velocidade: 162.5, pequenos: 0,
       });
       await expect.poll(() => text(p, '.bigpct')).toBe('41%');
+      expect(await text(p, '.screen .lead')).toBe(uiText('esp-gravando-lead'));
       expect(await text(p, '.teste-estado')).toBe(
         `${uiText('x-de-y', { x: uiSize(1e10), y: uiSize(4e10) })}${uiText('passagem-de', { n: 2, total: 3 })} · 163\u00a0MB/s`,
       );
@@ -332,6 +333,7 @@ describe('the whole-disk screen inside the shell', () => {
         });
         await expect.poll(() => text(p, '.bigpct')).toBe('47%');
         expect(await text(p, '.screen .h1')).toBe(uiText('disco-apagando', { modelo: STICK.modelo }));
+        expect(await text(p, '.screen .lead')).toBe(uiText('disco-apagando-lead'));
         expect(await text(p, '.screen .eyebrow')).toBe(`${uiText('disco-gravando')} · ${uiText('passagem-de', { n: 2, total: 3 })}`);
         expect(await text(p, '.teste-estado .muted')).toBe(`152\u00a0MB/s · ${uiText('faltam', { tempo: uiDuration((3 - 1) * 32e9 / 151.5e6 - 16e9 / 151.5e6) })}`);
         expect(await p.locator('.stat .sv.danger').textContent()).toBe('2');

@@ -8,7 +8,6 @@
 # usage: apagar_vs_shred.sh [FILES] [FOLDER]
 #   FILES   number of 4 KiB files, default 10000
 #   FOLDER  where the trees are made, default /tmp (or $VELMORA_BENCH_DIR); not a protected place
-#           (/var/tmp is inside /var, which a plan refuses)
 # The driver is looked up in $VELMORA_HEADLESS, else in build/app/velmora-headless.
 set -euo pipefail
 

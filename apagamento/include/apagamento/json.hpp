@@ -84,6 +84,11 @@ void append_utf8(std::string& out, char32_t code_point);
 [[nodiscard]] std::string quote(std::string_view s);
 // The same, appended to `out`.
 void append_quoted(std::string& out, std::string_view s);
+// Any text as a JSON string appended to `out`, ill-formed UTF-8 shown with U+FFFD (what
+// Writer::string writes).
+void append_text(std::string& out, std::string_view s);
+// A u64 in decimal appended to `out` (what Writer::u64 writes).
+void append_u64(std::string& out, std::uint64_t v);
 
 // The shortest text that reads back as the same double: plain notation with at least one
 // decimal for 1e-5 <= |x| < 1e16, otherwise mantissa, 'e', sign and exponent; null when not finite.

@@ -125,6 +125,17 @@ void append_quoted(std::string& out, std::string_view s) {
     out += '"';
 }
 
+void append_text(std::string& out, std::string_view s) {
+    if (valid_utf8(s)) append_quoted(out, s);
+    else append_quoted(out, lossy_utf8(s));
+}
+
+void append_u64(std::string& out, std::uint64_t v) {
+    char digits[20];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 std::string quote(std::string_view s) {
     std::string out;
     out.reserve(s.size() + 2);
@@ -222,8 +233,7 @@ Writer& Writer::key(std::string_view k) {
 }
 Writer& Writer::string(std::string_view s) {
     before_value();
-    if (valid_utf8(s)) append_quoted(out_, s);
-    else append_quoted(out_, lossy_utf8(s));
+    append_text(out_, s);
     spill_if_full();
     return *this;
 }
@@ -239,9 +249,7 @@ Writer& Writer::boolean(bool b) {
 }
 Writer& Writer::u64(std::uint64_t v) {
     before_value();
-    char digits[20];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    out_.append(digits, static_cast<std::size_t>(end - digits));
+    append_u64(out_, v);
     return *this;
 }
 Writer& Writer::i64(std::int64_t v) {

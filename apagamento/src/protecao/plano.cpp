@@ -91,11 +91,18 @@ struct Names {
         next = end + 1;
         return name;
     }
+    // A binary search over the sorted text: a chosen item is looked up in folders of any size.
     [[nodiscard]] bool holds(std::string_view name) const {
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = text.find('\0', at);
-            if (std::string_view(text).substr(at, end - at) == name) return true;
-            at = end + 1;
+        const std::string_view all(text);
+        std::size_t low = 0, high = all.size();  // both at the start of a name (or the end)
+        while (low < high) {
+            const std::size_t mid = low + (high - low) / 2;
+            const std::size_t start = mid == 0 ? 0 : all.rfind('\0', mid - 1) + 1;  // npos + 1 is 0
+            const std::size_t end = all.find('\0', start);
+            const int order = all.substr(start, end - start).compare(name);
+            if (order == 0) return true;
+            if (order < 0) low = end + 1;
+            else high = start;
         }
         return false;
     }

@@ -1,7 +1,5 @@
 // The plan object as the page receives it: compact, keys in a fixed order.
 
-#include <charconv>
-
 #include "apagamento/protecao.hpp"
 
 namespace apagamento {
@@ -37,24 +35,17 @@ void write_paths(json::Writer& w, std::string_view key, const std::vector<std::s
     w.end_array();
 }
 
-// A text as a JSON string, one that is not UTF-8 shown with U+FFFD, as Writer::string does.
-void append_text(std::string& out, std::string_view text) {
-    if (json::valid_utf8(text)) json::append_quoted(out, text);
-    else json::append_quoted(out, json::lossy_utf8(text));
-}
-
 // One item, written whole into `out` (a million of them make a plan's bulk): the same text the
 // writer's calls give, key by key.
 void append_item(std::string& out, const PlanItem& item) {
     out += "{\"caminho\":";
-    append_text(out, item.caminho);
+    json::append_text(out, item.caminho);
     out += ",\"bytes\":";
-    char digits[20];
-    out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, item.bytes).ptr - digits));
+    json::append_u64(out, item.bytes);
     out += ",\"fluxos\":[";
     for (std::size_t i = 0; i < item.fluxos.size(); ++i) {
         if (i != 0) out += ',';
-        append_text(out, item.fluxos[i]);
+        json::append_text(out, item.fluxos[i]);
     }
     out += item.incerto ? "],\"incerto\":true}" : "],\"incerto\":false}";
 }

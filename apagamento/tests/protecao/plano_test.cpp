@@ -295,6 +295,13 @@ TEST(PlanSeen, EveryPathIsWalkedOnceInTheFirstFormChosen) {
         EXPECT_EQ(plan.escolhidos, std::vector<std::string>{t / "d"});
         EXPECT_EQ(plan.itens, (std::vector<PlanItem>{{t / "d/f", 4, {}, false}}));
     }
+    {  // a folder of several names, then files inside it found by their place among them
+        TempTree many;
+        for (const char* name : {"a", "b.txt", "c", "ca", "d", "e"}) many.file(std::string("m/") + name, 1);
+        const ErasePlan plan = plan_of({many / "m", many / "m/a", many / "m/ca", many / "m/e", many / "m/b.txt"});
+        EXPECT_EQ(plan.escolhidos, std::vector<std::string>{many / "m"});
+        EXPECT_EQ(plan.itens.size(), 6u);
+    }
     {  // a file, then its folder
         const ErasePlan plan = plan_of({"d/f", t / "d"});
         EXPECT_EQ(plan.escolhidos, (std::vector<std::string>{"d/f", t / "d"}));

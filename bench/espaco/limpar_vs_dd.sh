@@ -2,11 +2,16 @@
 # Filling a drive's free space through the real back end (velmora-headless: limpar_espaco with
 # one zero pass) beside
 #   dd if=/dev/zero of=MNT/fill bs=1M; sync
-# on the same freshly made ext4 file system in a loop device, alternating, in one run. The wipe
-# gives up ext4's reserved clusters for its fill; dd gets the same room (the reserve set to 0 for
-# its rounds). Prints each round, the bytes each side wrote, the medians and their ratio (above
-# 1: Velmora is faster; 0.9 or more is expected). Fails when either side wrote (almost) nothing,
-# and when a deleted file's marker is still in the raw image after a last wipe.
+# on the same freshly made ext4 file system in a loop device, alternating, in one run. The loop
+# device writes straight to its image (direct I/O), as a disk writes to its medium: over the page
+# cache instead, every flush of a file on it would first have to write out a second cache of the
+# whole image, which a disk, whose own cache is small and always being written, does not; the cost
+# would fall on the side that flushes more often (the wipe flushes each 1 GiB file; dd flushes
+# once, at its sync). The wipe gives up ext4's reserved clusters for its fill; dd gets the same room (the reserve set to 0 for its rounds).
+# Prints each round, the bytes each side wrote, the medians and their ratio (above 1: Velmora is
+# faster) and PASS or FAIL against 0.9. Fails when the ratio is below 0.9, when
+# either side wrote (almost) nothing, and when a deleted file's marker is still in the raw image
+# after a last wipe.
 #
 # usage: limpar_vs_dd.sh [SIZE_MIB] [RUNS] [FOLDER]
 #   SIZE_MIB  size of the file system, default 1024
@@ -26,13 +31,14 @@ need_root "to attach and mount a loop device"
 make_work "$folder" velmora-bench
 new_image "$size_mib"
 mkfs.ext4 -q -F "$image"
-attach_image
+attach_image --direct-io=on
+[[ $(cat "/sys/block/$(basename "$dev")/loop/dio") == 1 ]] || { echo "the loop device cannot write its image directly in $folder" >&2; exit 2; }
 mnt=$work/mnt
 mkdir "$mnt"
 mount "$dev" "$mnt"
 reserve=/sys/fs/ext4/$(basename "$dev")/reserved_clusters
 reserve_before=$(cat "$reserve")
-echo "ext4 of $size_mib MiB on $dev (image in $folder), $runs rounds" >&2
+echo "ext4 of $size_mib MiB on $dev (image in $folder, direct I/O), $runs rounds" >&2
 
 field() { sed -n "s/.*\"$1\":\([0-9.e+-]*\).*/\1/p" <<<"$2"; }
 
@@ -97,5 +103,7 @@ echo "after a last wipe the image holds no trace of a deleted file"
 awk -v o="$mo" -v d="$md" 'BEGIN {
   printf "limpar_espaco zeros (median)  %8.3f s\n", o
   printf "dd bs=1M + sync (median)      %8.3f s\n", d
-  printf "ratio (dd / velmora): %.3f\n", d / o
+  ok = d / o >= 0.9
+  printf "ratio (dd / velmora): %.3f  %s\n", d / o, ok ? "PASS" : "FAIL"
+  exit !ok
 }'

@@ -26,6 +26,7 @@ export default defineConfig({
   test: {
     include: ['src/**/*.test.{ts,tsx}'],
     environment: 'node',
+    setupFiles: ['src/testing/allTexts.ts'],
     // No unit test waits on the wall clock (the preview's delays run on fake timers), so the
     // limit only ends a test that hangs, also with every core of the machine busy.
     testTimeout: 60_000,

@@ -1,6 +1,6 @@
 // The page's root: language, theme, the start-up answer, the current screen and the busy flag.
 import { useEffect, useState } from 'preact/hooks';
-import { loadLanguage, storeLanguage, storePlatform, type LanguageCode } from '../i18n';
+import { loadLanguage, loadTexts, storeLanguage, storePlatform, type LanguageCode } from '../i18n';
 import { about as askAbout, setLanguage, startPlatform } from '../bridge/bridge';
 import type { About } from '../bridge/types';
 import { Announcer, setPathStyle } from '../shared';
@@ -56,9 +56,14 @@ export function App({ telas = DEFAULT_SCREENS, inicio = 'arquivos' }: AppProps) 
 
   useEffect(() => applyTheme(dark, preference), [dark, preference]);
 
+  // The page changes language once the texts are in; should they not come, it stays as it is.
   const chooseLanguage = (code: LanguageCode) => {
-    storeLanguage(code, true);
-    setLanguageState(code);
+    loadTexts(code)
+      .then(() => {
+        storeLanguage(code, true);
+        setLanguageState(code);
+      })
+      .catch(() => undefined);
   };
   const toggleTheme = () => setPreference(dark ? 'claro' : 'escuro');
   const onMenu = (installed: boolean) => setAbout((a) => (a ? { ...a, menu: installed } : a));

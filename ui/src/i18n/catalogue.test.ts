@@ -4,7 +4,11 @@ import { FluentResource } from '@fluent/bundle';
 import { afterAll, describe, expect, it } from 'vitest';
 import { LANGUAGES, storeLanguage, type LanguageCode } from './languages';
 import { storePlatform, uiText } from './store';
-import { TEXTS } from './texts';
+import { loadTexts, type LanguageTexts } from './texts';
+
+const TEXTS = Object.fromEntries(
+  await Promise.all(LANGUAGES.map(async (l) => [l.code, await loadTexts(l.code)] as const)),
+) as Record<LanguageCode, LanguageTexts>;
 
 type Node = string | { type: string; [k: string]: unknown };
 

@@ -1,7 +1,8 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 
 // A small catalogue that shows the lookup rules on its own: ja lacks one message, both texts
-// define `dup`, one entry does not parse, and some messages have a Linux wording.
+// define `dup`, one entry does not parse, some messages have a Linux wording, and the texts of
+// it are not in yet.
 vi.mock('./texts', () => {
   const texts = (telas: string, motor: string, telasLinux = '', motorLinux = '') => ({
     telas,
@@ -10,24 +11,22 @@ vi.mock('./texts', () => {
     motorLinux,
   });
   const empty = texts('', '');
-  return {
-    TEXTS: {
-      'pt-BR': texts(
-        'a = A pt\r\nb = B pt\r\ndup = first\r\n',
-        'dup = second\r\nc = C { $n }\r\n',
-        'b = B pt Linux\r\n',
-        'c = C { $n } Linux\r\n',
-      ),
-      ja: texts('a = A ja\r\nbroken = { $\r\ndup = ja\r\n', 'dup = again\r\n', 'a = A ja Linux\r\n'),
-      'pt-PT': empty,
-      en: empty,
-      es: empty,
-      fr: empty,
-      de: empty,
-      it: empty,
-      ar: empty,
-    },
+  const all: Record<string, ReturnType<typeof texts>> = {
+    'pt-BR': texts(
+      'a = A pt\r\nb = B pt\r\ndup = first\r\n',
+      'dup = second\r\nc = C { $n }\r\n',
+      'b = B pt Linux\r\n',
+      'c = C { $n } Linux\r\n',
+    ),
+    ja: texts('a = A ja\r\nbroken = { $\r\ndup = ja\r\n', 'dup = again\r\n', 'a = A ja Linux\r\n'),
+    'pt-PT': empty,
+    en: empty,
+    es: empty,
+    fr: empty,
+    de: empty,
+    ar: empty,
   };
+  return { loadedTexts: (code: string) => all[code] };
 });
 
 const log = vi.spyOn(console, 'error').mockImplementation(() => undefined);
@@ -46,6 +45,12 @@ describe('message lookup', () => {
     expect(uiText('b')).toBe('B pt');
     expect(uiText('nowhere')).toBe('nowhere');
     expect(uiText('broken')).toBe('broken');
+  });
+
+  it('speaks pt-BR in a language whose texts are not in yet', () => {
+    storeLanguage('it', false);
+    expect(uiText('a')).toBe('A pt');
+    expect(uiText('nowhere')).toBe('nowhere');
   });
 
   it('keeps the first definition and reports the rejected one once per text', () => {

@@ -2,7 +2,7 @@
 // text first; on Linux the Linux wording then replaces the messages that name Windows.
 import { FluentBundle, FluentResource } from '@fluent/bundle';
 import { currentLanguage, DEFAULT_LANGUAGE, languageOf, type LanguageCode } from './languages';
-import { TEXTS } from './texts';
+import { loadedTexts } from './texts';
 import { uiNumber } from './format';
 
 /** Named arguments: texts go in unchanged, numbers are formatted for the bundle's locale. */
@@ -31,13 +31,15 @@ function addText(bundle: FluentBundle, code: LanguageCode, source: string, allow
   if (rejected.length > 0) console.error(`locales/${code}`, rejected);
 }
 
-function bundleFor(code: LanguageCode): FluentBundle {
+// Undefined while the language's texts are not in.
+function bundleFor(code: LanguageCode): FluentBundle | undefined {
   const key = `${code} ${platform}`;
   let bundle = bundles.get(key);
   if (!bundle) {
+    const texts = loadedTexts(code);
+    if (!texts) return undefined;
     // The texts carry their own isolation marks where they need them (Arabic).
     bundle = new FluentBundle(languageOf(code).numberLocale, { useIsolating: false });
-    const texts = TEXTS[code];
     addText(bundle, code, texts.telas);
     addText(bundle, code, texts.motor);
     if (platform === 'linux') {
@@ -53,8 +55,8 @@ function bundleFor(code: LanguageCode): FluentBundle {
 export function uiText(id: string, args?: TextArgs): string {
   for (const code of [currentLanguage(), DEFAULT_LANGUAGE]) {
     const bundle = bundleFor(code);
-    const value = bundle.getMessage(id)?.value;
-    if (value) return bundle.formatPattern(value, args ?? null);
+    const value = bundle?.getMessage(id)?.value;
+    if (bundle && value) return bundle.formatPattern(value, args ?? null);
   }
   return id;
 }

@@ -1,47 +1,13 @@
-// The message texts: per language the screen text, then the engine's own text, which the build
-// takes byte for byte from the engine's folder; and of each, the Linux wording of the messages
-// that name something of Windows.
+// The texts of the nine languages: the page's own (screens) and the engine's, each with its Linux
+// wording. pt-BR, the fallback of every lookup, comes with the page; every other language is a
+// chunk of its own, fetched when the page first needs it, so the first screen waits only for the
+// language it is drawn in.
 import type { LanguageCode } from './languages';
 
 import telasPtBR from '../locales/pt-BR/apagamento-telas.ftl?raw';
-import telasPtPT from '../locales/pt-PT/apagamento-telas.ftl?raw';
-import telasEn from '../locales/en/apagamento-telas.ftl?raw';
-import telasEs from '../locales/es/apagamento-telas.ftl?raw';
-import telasFr from '../locales/fr/apagamento-telas.ftl?raw';
-import telasDe from '../locales/de/apagamento-telas.ftl?raw';
-import telasIt from '../locales/it/apagamento-telas.ftl?raw';
-import telasJa from '../locales/ja/apagamento-telas.ftl?raw';
-import telasAr from '../locales/ar/apagamento-telas.ftl?raw';
-
 import motorPtBR from '@motor-locales/pt-BR/apagamento.ftl?raw';
-import motorPtPT from '@motor-locales/pt-PT/apagamento.ftl?raw';
-import motorEn from '@motor-locales/en/apagamento.ftl?raw';
-import motorEs from '@motor-locales/es/apagamento.ftl?raw';
-import motorFr from '@motor-locales/fr/apagamento.ftl?raw';
-import motorDe from '@motor-locales/de/apagamento.ftl?raw';
-import motorIt from '@motor-locales/it/apagamento.ftl?raw';
-import motorJa from '@motor-locales/ja/apagamento.ftl?raw';
-import motorAr from '@motor-locales/ar/apagamento.ftl?raw';
-
 import telasLinuxPtBR from '../locales/pt-BR/apagamento-telas-linux.ftl?raw';
-import telasLinuxPtPT from '../locales/pt-PT/apagamento-telas-linux.ftl?raw';
-import telasLinuxEn from '../locales/en/apagamento-telas-linux.ftl?raw';
-import telasLinuxEs from '../locales/es/apagamento-telas-linux.ftl?raw';
-import telasLinuxFr from '../locales/fr/apagamento-telas-linux.ftl?raw';
-import telasLinuxDe from '../locales/de/apagamento-telas-linux.ftl?raw';
-import telasLinuxIt from '../locales/it/apagamento-telas-linux.ftl?raw';
-import telasLinuxJa from '../locales/ja/apagamento-telas-linux.ftl?raw';
-import telasLinuxAr from '../locales/ar/apagamento-telas-linux.ftl?raw';
-
 import motorLinuxPtBR from '@motor-locales/pt-BR/apagamento-linux.ftl?raw';
-import motorLinuxPtPT from '@motor-locales/pt-PT/apagamento-linux.ftl?raw';
-import motorLinuxEn from '@motor-locales/en/apagamento-linux.ftl?raw';
-import motorLinuxEs from '@motor-locales/es/apagamento-linux.ftl?raw';
-import motorLinuxFr from '@motor-locales/fr/apagamento-linux.ftl?raw';
-import motorLinuxDe from '@motor-locales/de/apagamento-linux.ftl?raw';
-import motorLinuxIt from '@motor-locales/it/apagamento-linux.ftl?raw';
-import motorLinuxJa from '@motor-locales/ja/apagamento-linux.ftl?raw';
-import motorLinuxAr from '@motor-locales/ar/apagamento-linux.ftl?raw';
 
 export interface LanguageTexts {
   telas: string;
@@ -52,14 +18,33 @@ export interface LanguageTexts {
   motorLinux: string;
 }
 
-export const TEXTS: Record<LanguageCode, LanguageTexts> = {
-  'pt-BR': { telas: telasPtBR, motor: motorPtBR, telasLinux: telasLinuxPtBR, motorLinux: motorLinuxPtBR },
-  'pt-PT': { telas: telasPtPT, motor: motorPtPT, telasLinux: telasLinuxPtPT, motorLinux: motorLinuxPtPT },
-  en: { telas: telasEn, motor: motorEn, telasLinux: telasLinuxEn, motorLinux: motorLinuxEn },
-  es: { telas: telasEs, motor: motorEs, telasLinux: telasLinuxEs, motorLinux: motorLinuxEs },
-  fr: { telas: telasFr, motor: motorFr, telasLinux: telasLinuxFr, motorLinux: motorLinuxFr },
-  de: { telas: telasDe, motor: motorDe, telasLinux: telasLinuxDe, motorLinux: motorLinuxDe },
-  it: { telas: telasIt, motor: motorIt, telasLinux: telasLinuxIt, motorLinux: motorLinuxIt },
-  ja: { telas: telasJa, motor: motorJa, telasLinux: telasLinuxJa, motorLinux: motorLinuxJa },
-  ar: { telas: telasAr, motor: motorAr, telasLinux: telasLinuxAr, motorLinux: motorLinuxAr },
+type Chunk = () => Promise<{ default: LanguageTexts }>;
+
+const CHUNKS: Record<Exclude<LanguageCode, 'pt-BR'>, Chunk> = {
+  'pt-PT': () => import('./texts/pt-PT'),
+  en: () => import('./texts/en'),
+  es: () => import('./texts/es'),
+  fr: () => import('./texts/fr'),
+  de: () => import('./texts/de'),
+  it: () => import('./texts/it'),
+  ja: () => import('./texts/ja'),
+  ar: () => import('./texts/ar'),
 };
+
+const loaded = new Map<LanguageCode, LanguageTexts>([
+  ['pt-BR', { telas: telasPtBR, motor: motorPtBR, telasLinux: telasLinuxPtBR, motorLinux: motorLinuxPtBR }],
+]);
+
+/** The texts of `code` if they are in, else undefined. */
+export function loadedTexts(code: LanguageCode): LanguageTexts | undefined {
+  return loaded.get(code);
+}
+
+/** The texts of `code`, fetched on first use. Rejects when the chunk cannot be fetched. */
+export async function loadTexts(code: LanguageCode): Promise<LanguageTexts> {
+  const have = loaded.get(code);
+  if (have) return have;
+  const texts = (await CHUNKS[code as Exclude<LanguageCode, 'pt-BR'>]()).default;
+  loaded.set(code, texts);
+  return texts;
+}

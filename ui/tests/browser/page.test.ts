@@ -122,7 +122,8 @@ describe('the built page', () => {
     const p = await open(page, { locale: 'de-DE' });
     expect(await root(p)).toMatchObject({ lang: 'de', dir: 'ltr' });
     await p.selectOption('.tb-lang select', 'ar');
-    expect(await root(p)).toMatchObject({ lang: 'ar', dir: 'rtl' });
+    // The page changes over once the language's texts are fetched.
+    await expect.poll(() => root(p)).toMatchObject({ lang: 'ar', dir: 'rtl' });
     expect(await p.locator('.rail-label').textContent()).toMatch(/[\u0600-\u06ff]/);
     const railLeft = await p.locator('.rail').evaluate((el) => el.getBoundingClientRect().left);
     expect(railLeft).toBeGreaterThan(600);
@@ -130,7 +131,7 @@ describe('the built page', () => {
     await p.waitForSelector('.app');
     expect(await root(p)).toMatchObject({ lang: 'ar', dir: 'rtl' });
     await p.selectOption('.tb-lang select', 'pt-BR');
-    expect(await root(p)).toMatchObject({ lang: 'pt-BR', dir: 'ltr' });
+    await expect.poll(() => root(p)).toMatchObject({ lang: 'pt-BR', dir: 'ltr' });
     expect(await p.evaluate(() => localStorage.getItem('idioma'))).toBe('pt-BR');
     expect(await violations(p)).toEqual([]);
   });

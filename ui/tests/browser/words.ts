@@ -4,6 +4,9 @@
 import * as i18n from '../../src/i18n';
 import type { LanguageCode, Platform, TextArgs } from '../../src/i18n';
 
+// Every language's texts are in before a test words anything.
+await Promise.all(i18n.LANGUAGES.map((l) => i18n.loadTexts(l.code)));
+
 export function wordsOf(language: LanguageCode, platform: Platform = 'windows') {
   const inLanguage =
     <A extends unknown[], R>(f: (...a: A) => R) =>

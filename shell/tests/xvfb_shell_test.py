@@ -530,8 +530,9 @@ const start = Date.now();
 
 
 def check_later_code(c, wd):
-    """The screens after the first and the certificate panel come in script files of their own,
-    fetched after the first screen is drawn: each one loads in the program, with no network."""
+    """The screens after the first, the certificate panel and each language's texts come in
+    script files of their own, fetched when the page needs them: each one loads in the program,
+    with no network."""
     page = os.environ.get("VELMORA_SHELL_PAGE_DIR")
     scripts = sorted(f for f in os.listdir(os.path.join(page, "assets")) if f.endswith(".js")) if page else []
     c.check("page.script_files_listed", len(scripts) > 1, str(page))

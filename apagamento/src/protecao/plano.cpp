@@ -83,7 +83,11 @@ struct Names {
     std::size_t next = 0;  // where the next name to walk begins
 
     [[nodiscard]] bool done() const { return next >= text.size(); }
-    [[nodiscard]] std::size_t count() const { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0')); }
+    // Whether more than one name is left to walk.
+    [[nodiscard]] bool several() const {
+        const std::size_t end = text.find('\0', next);
+        return end != std::string::npos && end + 1 < text.size();
+    }
     // The next name, and the walk moves past it.
     std::string_view take() {
         const std::size_t end = text.find('\0', next);
@@ -426,7 +430,7 @@ void PlanWalk::chosen_item(const std::string& path, const std::string& form, con
 // joined in the entries' order: the plan comes out as one walker would make it. A caller's probe
 // is asked on the caller's thread only, so a walk with one goes alone.
 void PlanWalk::run_chosen_folder() {
-    if (probe_ || stack_.size() != 1 || stack_.back().names.count() < 2 || std::thread::hardware_concurrency() < 2)
+    if (probe_ || stack_.size() != 1 || !stack_.back().names.several() || std::thread::hardware_concurrency() < 2)
         return run();
     run_in_parts();
     leave();

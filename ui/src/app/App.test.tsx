@@ -18,6 +18,21 @@ vi.mock('../bridge/bridge', () => ({
   commandErrorText: (failure: unknown) => String(failure),
 }));
 
+// Language chunks come when a test says so; unlisted languages are in at once.
+const chunks = vi.hoisted(() => ({ held: new Map<string, () => void>() }));
+vi.mock('../i18n', async (original) => {
+  const i18n = await original<typeof import('../i18n')>();
+  return {
+    ...i18n,
+    loadTexts: (code: Parameters<typeof i18n.loadTexts>[0]) =>
+      new Promise((resolve) => {
+        const arrive = () => resolve(i18n.loadTexts(code));
+        if (chunks.held.has(code)) chunks.held.set(code, arrive);
+        else arrive();
+      }),
+  };
+});
+
 const ABOUT: About = {
   url: 'https://orvane.com',
   versao: '0.1.1',
@@ -39,6 +54,7 @@ beforeEach(() => {
   backend.about.mockResolvedValue(ABOUT);
 });
 afterEach(() => {
+  chunks.held.clear();
   render(null, root);
   root.remove();
   document.documentElement.className = '';
@@ -67,6 +83,26 @@ describe('App start-up', () => {
     expect($<HTMLSelectElement>('.tb-lang select').value).toBe(code);
     expect(backend.setLanguage).toHaveBeenLastCalledWith(code);
     expect(localStorage.getItem('idioma')).toBe(stored); // the start writes nothing
+  });
+
+  it('ends in the language picked last, whichever texts come in first', async () => {
+    localStorage.setItem('idioma', 'pt-BR');
+    await start();
+    const select = $<HTMLSelectElement>('.tb-lang select');
+    const pick = (code: string) =>
+      act(() => {
+        select.value = code;
+        select.dispatchEvent(new Event('change', { bubbles: true }));
+      });
+    chunks.held.set('de', () => undefined);
+    await pick('de');
+    await pick('ar');
+    await flush();
+    expect(document.documentElement.lang).toBe('ar');
+    await act(() => chunks.held.get('de')?.());
+    await flush();
+    expect(document.documentElement.lang).toBe('ar');
+    expect(localStorage.getItem('idioma')).toBe('ar');
   });
 
   it('treats an unknown stored theme as none, then stores the first choice against the system', async () => {

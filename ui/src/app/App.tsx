@@ -1,5 +1,5 @@
 // The page's root: language, theme, the start-up answer, the current screen and the busy flag.
-import { useEffect, useState } from 'preact/hooks';
+import { useEffect, useRef, useState } from 'preact/hooks';
 import { loadLanguage, loadTexts, storeLanguage, storePlatform, type LanguageCode } from '../i18n';
 import { about as askAbout, setLanguage, startPlatform } from '../bridge/bridge';
 import type { About } from '../bridge/types';
@@ -56,10 +56,14 @@ export function App({ telas = DEFAULT_SCREENS, inicio = 'arquivos' }: AppProps) 
 
   useEffect(() => applyTheme(dark, preference), [dark, preference]);
 
-  // The page changes language once the texts are in; should they not come, it stays as it is.
+  // The page changes language once the texts are in, to the last one picked; should they not
+  // come, it stays as it is.
+  const picked = useRef<LanguageCode | null>(null);
   const chooseLanguage = (code: LanguageCode) => {
+    picked.current = code;
     loadTexts(code)
       .then(() => {
+        if (picked.current !== code) return; // a later pick came in first
         storeLanguage(code, true);
         setLanguageState(code);
       })
